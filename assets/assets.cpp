@@ -1,0 +1,1 @@
+// Carries only the embedded pictures and icon; the resources come with this library.

@@ -1,0 +1,323 @@
+// The main window as built: its controls, board, strike lines, menu, focus and clicks.
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app_setup.h"
+#include "main_window.h"
+#include "score_box.h"
+#include "strike_line.h"
+
+using namespace glimwick;
+
+namespace {
+
+QLabel* SquareAt(QWidget* window, int index) {
+  return window->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(index));
+}
+
+const char* const kStrikeLineNames[kWinLineCount] = {"Line3(0)", "Line3(3)", "Line3(6)", "Line4(0)",
+                                                     "Line4(1)", "Line4(2)", "Line8",    "Line7"};
+
+QWidget* Strike(QWidget* window, WinLine line) {
+  return window->findChild<QWidget*>(QLatin1String(kStrikeLineNames[static_cast<int>(line)]));
+}
+
+int VisibleStrikeLines(QWidget* window) {
+  int visible = 0;
+  for (auto* line : window->findChildren<StrikeLine*>()) visible += line->isVisibleTo(window);
+  return visible;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpApplication(); }
+
+  void init() {
+    window_ = new MainWindow;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+
+  void cleanup() { delete window_.data(); }
+
+  void newWindowHasEmptyBoardAndNoStrikeLine() {
+    for (int i = 0; i < kSquareCount; ++i) {
+      QCOMPARE(SquareAt(window_, i)->text(), QString());
+      QCOMPARE(window_->board().GetMark(i), Mark::Empty);
+    }
+    QCOMPARE(window_->findChildren<StrikeLine*>().size(), kWinLineCount);
+    QCOMPARE(VisibleStrikeLines(window_), 0);
+  }
+
+  void setMarkIsReadBackAtOnceAndShownToAccessibility() {
+    Board& board = window_->board();
+    board.SetMark(4, Mark::X);
+    board.SetMark(0, Mark::O);
+    QCOMPARE(board.GetMark(4), Mark::X);
+    QCOMPARE(board.GetMark(0), Mark::O);
+    QCOMPARE(SquareAt(window_, 4)->text(), QStringLiteral("X"));
+    QAccessibleInterface* square = QAccessible::queryAccessibleInterface(SquareAt(window_, 0));
+    QCOMPARE(square->text(QAccessible::Name), QStringLiteral("O"));
+    board.SetMark(4, Mark::Empty);
+    QCOMPARE(board.GetMark(4), Mark::Empty);
+  }
+
+  void strikeLinesShowAndHideWithoutToggling() {
+    Board& board = window_->board();
+    for (const WinLineSquares& entry : kWinLines) {
+      board.ShowStrikeLine(entry.line);
+      board.ShowStrikeLine(entry.line);
+      QVERIFY(Strike(window_, entry.line)->isVisible());
+      QCOMPARE(VisibleStrikeLines(window_), 1);
+      board.HideStrikeLine(entry.line);
+      board.HideStrikeLine(entry.line);
+      QCOMPARE(VisibleStrikeLines(window_), 0);
+    }
+  }
+
+  void strikeLinesRunAcrossTheBoard_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QLine>("pixels");
+    QTest::newRow("Line3(0)") << 0 << QLine(112, 64, 208, 64);
+    QTest::newRow("Line3(3)") << 1 << QLine(112, 96, 208, 96);
+    QTest::newRow("Line3(6)") << 2 << QLine(112, 128, 208, 128);
+    QTest::newRow("Line4(0)") << 3 << QLine(128, 48, 128, 144);
+    QTest::newRow("Line4(1)") << 4 << QLine(160, 48, 160, 144);
+    QTest::newRow("Line4(2)") << 5 << QLine(192, 48, 192, 144);
+    QTest::newRow("Line8") << 6 << QLine(112, 48, 208, 144);
+    QTest::newRow("Line7") << 7 << QLine(208, 48, 112, 144);
+  }
+
+  void strikeLinesRunAcrossTheBoard() {
+    QFETCH(int, line);
+    QFETCH(QLine, pixels);
+    auto* strike = qobject_cast<StrikeLine*>(Strike(window_, static_cast<WinLine>(line)));
+    QVERIFY(strike);
+    QCOMPARE(strike->objectName(), QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(strike->line(), pixels);
+
+    // Drawn over the red squares and their marks, in the marks' colour, end pixels included.
+    window_->board().SetMark(4, Mark::X);
+    window_->board().ShowStrikeLine(static_cast<WinLine>(line));
+    const QImage shot = window_->centralWidget()->grab().toImage();
+    const QColor ink = window_->palette().color(QPalette::Text);
+    const QPoint middle = (pixels.p1() + pixels.p2()) / 2;
+    for (const QPoint& point : {pixels.p1(), middle, pixels.p2()}) {
+      QCOMPARE(shot.pixelColor(point), ink);
+    }
+    // Three pixels wide: beside a row's line in its first square, the red shows again.
+    if (pixels.dy() == 0) {
+      const QPoint inFirstSquare = pixels.p1() + QPoint(6, 0);
+      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 1)), ink);
+      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -1)), ink);
+      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 2)), QColor(255, 0, 0));
+      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -2)), QColor(255, 0, 0));
+    }
+  }
+
+  void windowHasItsDesignCaptionPlaceAndSize() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Glimwick"));
+    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->centralWidget()->size(), QSize(329, 175));
+    QCOMPARE(window_->pos(), QPoint(216, 151));
+    QCOMPARE(window_->windowState(), Qt::WindowNoState);
+    const QFont font = window_->centralWidget()->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QCOMPARE(font.weight(), QFont::Bold);
+  }
+
+  void controlsStandAtTheirDesignPlaces_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("edge");
+    const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2;
+    QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2;
+    QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0;
+    QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0;
+    QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2;
+    QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2;
+    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:" << "Andy" << 14.25 << left << 2;
+    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:" << "Andy" << 14.25 << centre << 2;
+    for (int i = 0; i < kSquareCount; ++i) {
+      const QRect place(112 + 32 * (i % 3), 48 + 32 * (i / 3), 33, 33);
+      QTest::newRow(qPrintable(QStringLiteral("lblSquare(%1)").arg(i)))
+          << place << "" << "MS Sans Serif" << 24.0 << centre << 1;
+    }
+  }
+
+  void controlsStandAtTheirDesignPlaces() {
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(int, alignment);
+    QFETCH(int, edge);
+    auto* control = window_->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), window_->centralWidget());
+    QCOMPARE(control->geometry(), geometry);
+    if (!family.isEmpty()) {
+      QCOMPARE(control->font().family(), family);
+      QCOMPARE(control->font().pointSizeF(), points);
+      QCOMPARE(control->font().weight(), QFont::Bold);
+      QVERIFY(!control->font().italic() && !control->font().underline() && !control->font().strikeOut());
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(box->text(), text);
+      QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
+      QVERIFY(box->isReadOnly());
+      QCOMPARE(box->textMargins(), QMargins(edge, edge, edge, edge));
+    } else {
+      auto* label = qobject_cast<QLabel*>(control);
+      QVERIFY(label);
+      QCOMPARE(label->text(), text);
+      QCOMPARE(label->frameWidth(), edge);
+      if (alignment) QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+      if (text.isEmpty() && family.isEmpty()) {
+        // A portrait fills the inside of its edge at its own size.
+        QCOMPARE(label->pixmap().size() + QSize(4, 4), geometry.size());
+      }
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void missingFacesAreStoodInFor() {
+    // Where "Andy" is not installed, a hand-lettered stand-in draws it, never a plain default.
+    const QFont andy = window_->findChild<QLabel*>(QStringLiteral("Label1"))->font();
+    if (QFontInfo(andy).family() != QStringLiteral("Andy")) {
+      QCOMPARE(QFontInfo(andy).family(), QStringLiteral("Comic Neue"));
+    }
+    QCOMPARE(QFontInfo(andy).bold(), true);
+  }
+
+  void stackingPutsLinesOverSquaresAndBoxesOverLabels() {
+    QWidget* surface = window_->centralWidget();
+    const QObjectList order = surface->children();  // bottom to top
+    auto level = [&](const char* name) {
+      return order.indexOf(surface->findChild<QWidget*>(QLatin1String(name)));
+    };
+    QVERIFY(level("lblSquare(0)") < level("lblSquare(1)"));
+    QVERIFY(level("lblSquare(8)") < level("Line3(0)"));
+    QVERIFY(level("Line7") < level("Label4"));
+    QVERIFY(level("Label2") < level("Label1"));
+    QVERIFY(level("Label4") < level("Text2"));
+    QVERIFY(level("Image1") < level("Text1"));
+  }
+
+  void clickOnSharedPixelGoesToHigherSquare() {
+    // Square 0 spans x 112..144 and square 1 starts at 144: the shared column belongs to 1.
+    QWidget* surface = window_->centralWidget();
+    const QPoint shared = surface->mapTo(window_, QPoint(144, 60));
+    QCOMPARE(window_->childAt(shared), SquareAt(window_, 1));
+    const QPoint sharedBelow = surface->mapTo(window_, QPoint(120, 80));
+    QCOMPARE(window_->childAt(sharedBelow), SquareAt(window_, 3));
+    // A shown strike line does not catch the click.
+    window_->board().ShowStrikeLine(WinLine::TopRow);
+    const QPoint onLine = surface->mapTo(window_, QPoint(128, 64));
+    QCOMPARE(window_->childAt(onLine), SquareAt(window_, 0));
+
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, shared);
+    QCOMPARE(SquareAt(window_, 1)->text(), QStringLiteral("X"));
+    QCOMPARE(SquareAt(window_, 0)->text(), QString());
+  }
+
+  void menuCaptionsAfterLoad() {
+    auto* menu = window_->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Game"));
+    QStringList captions, keys, names;
+    for (QAction* action : menu->actions()) {
+      QVERIFY(!action->isSeparator() && action->isEnabled() && action->isVisible() && !action->isChecked());
+      captions << action->text();
+      keys << action->shortcut().toString();
+      names << action->objectName();
+    }
+    QCOMPARE(names, QStringList({"mnuFileNew", "cred", "mnuFileExit"}));
+    QCOMPARE(captions, QStringList({"&New Game", "&Credits", "&Exit\tAlt+F4"}));
+    QCOMPARE(keys, QStringList({"F1", "F2", "F3"}));
+  }
+
+  void shortcutKeysReachTheirCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("F1") << int(Qt::Key_F1) << "mnuFileNew";
+    QTest::newRow("F2") << int(Qt::Key_F2) << "cred";
+    QTest::newRow("F3") << int(Qt::Key_F3) << "mnuFileExit";
+  }
+
+  void shortcutKeysReachTheirCommands() {
+    QFETCH(int, key);
+    QFETCH(QString, action);
+    auto* item = window_->findChild<QAction*>(action);
+    // Cut the command off: only the key's road to the action is under test here.
+    item->disconnect(window_);
+    QSignalSpy triggered(item, &QAction::triggered);
+    QTest::keyClick(window_, Qt::Key(key));
+    QCOMPARE(triggered.count(), 1);
+  }
+
+  void focusStartsInText2AndTabsBetweenTheScoreBoxes() {
+    auto* text1 = window_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* text2 = window_->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    QCOMPARE(QApplication::focusWidget(), text2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text2);
+
+    // Locked: typing, deleting and pasting change nothing; selecting still works.
+    for (QLineEdit* box : {text1, text2}) {
+      box->setFocus();
+      QTest::keyClicks(box, QStringLiteral("7a"));
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClick(box, Qt::Key_Delete);
+      QCOMPARE(box->text(), QStringLiteral("0"));
+      box->selectAll();
+      QCOMPARE(box->selectedText(), QStringLiteral("0"));
+    }
+    // The labels above name the boxes for a screen reader.
+    QCOMPARE(QAccessible::queryAccessibleInterface(text1)->text(QAccessible::Name),
+             QStringLiteral("Your Wins:"));
+  }
+
+  void backgroundIsDrawnUnscaledWithWindowColourBeyond() {
+    const QImage picture(QStringLiteral(":/assets/background.bmp"));
+    QCOMPARE(picture.size(), QSize(486, 265));
+    window_->resize(600, 400);
+    QTRY_VERIFY(window_->centralWidget()->width() > 486);
+    // Hide the controls so only the surface itself is painted.
+    for (QWidget* child : window_->centralWidget()->findChildren<QWidget*>()) child->hide();
+    const QImage shot = window_->centralWidget()->grab().toImage();
+    for (const QPoint& point : {QPoint(0, 0), QPoint(300, 170), QPoint(485, 264)}) {
+      QCOMPARE(shot.pixelColor(point), picture.pixelColor(point));
+    }
+    const QColor windowColour = window_->palette().color(QPalette::Base);
+    QCOMPARE(shot.pixelColor(490, 10), windowColour);
+    QCOMPARE(shot.pixelColor(10, 270), windowColour);
+  }
+
+  void closingTheWindowDeletesIt() {
+    QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
+  }
+
+ private:
+  QPointer<MainWindow> window_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,197 @@
+// The switch between the main window and the credits window, and the ways the program ends.
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "app_setup.h"
+#include "credits_window.h"
+#include "main_window.h"
+#include "message_box_catcher.h"
+#include "window_probe.h"
+
+using namespace glimwick;
+using namespace glimwick::testing;
+
+namespace {
+
+MainWindow* OpenMainWindow() {
+  auto* window = new MainWindow;
+  window->show();
+  return window;
+}
+
+template <typename Window>
+Window* TheOnlyWindow() {
+  const QWidgetList windows = LoadedWindows();
+  return windows.size() == 1 ? qobject_cast<Window*>(windows.front()) : nullptr;
+}
+
+// Runs the application's event loop until the program would end; a watchdog fails a hang.
+bool EventLoopEnds(const std::function<void()>& action) {
+  bool ended = true;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ended = false;
+    qDeleteAll(LoadedWindows());
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10'000);
+  QTimer::singleShot(0, action);
+  QApplication::exec();
+  return ended;
+}
+
+}  // namespace
+
+class SwitchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpApplication(); }
+
+  void cleanup() { qDeleteAll(LoadedWindows()); }
+
+  void creditsThenReturnGivesAFreshMainWindow() {
+    QPointer<MainWindow> first = OpenMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    MessageBoxCatcher boxes;
+    for (int square : {0, 1, 2}) QTest::mouseClick(SquareAt(first, square), Qt::LeftButton);
+    first->move(40, 30);
+
+    // The offscreen platform hands the activation back after the box only when asked.
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first, Qt::Key_F2);
+    auto* credits = TheOnlyWindow<CreditsWindow>();
+    QVERIFY(credits);
+    QVERIFY(first.isNull());
+
+    credits->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* second = TheOnlyWindow<MainWindow>();
+    QVERIFY(second);
+    QCOMPARE(BoardShown(second), QStringLiteral("........."));
+    QVERIFY(VisibleStrikeLines(second).isEmpty());
+    QCOMPARE(second->pos(), QPoint(216, 151));
+    QCOMPARE(second->centralWidget()->size(), QSize(329, 175));
+    for (const char* name : {"Text1", "Text2"}) {
+      QCOMPARE(second->findChild<QLineEdit*>(QLatin1String(name))->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(second->findChild<QAction*>(QStringLiteral("mnuFileExit"))->text(),
+             QStringLiteral("&Exit\tAlt+F4"));
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(QApplication::focusWidget(), second->findChild<QWidget*>(QStringLiteral("Text2")));
+    // A fresh game: the player moves first, no win is announced again.
+    QTest::mouseClick(SquareAt(second, 8), Qt::LeftButton);
+    QCOMPARE(BoardShown(second), QStringLiteral("....O...X"));
+    QVERIFY(boxes.seen().empty());
+  }
+
+  void creditsWindowAsDesigned() {
+    auto* main = OpenMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    auto* credits = TheOnlyWindow<CreditsWindow>();
+    QVERIFY(credits);
+    QVERIFY(QTest::qWaitForWindowActive(credits));
+    QCOMPARE(credits->windowTitle(), QStringLiteral("Credits"));
+    QCOMPARE(credits->size(), QSize(329, 191));
+    QCOMPARE(credits->pos(), QPoint(553, 134));
+    QVERIFY(!credits->testAttribute(Qt::WA_SetWindowIcon));
+
+    auto* command1 = credits->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QCOMPARE(command1->text(), QStringLiteral("Return"));
+    QCOMPARE(command1->geometry(), QRect(120, 168, 97, 14));
+    QCOMPARE(command1->font().family(), QStringLiteral("Andy"));
+    QCOMPARE(command1->font().pointSizeF(), 9.75);
+    QCOMPARE(QApplication::focusWidget(), command1);
+
+    auto* label1 = credits->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(label1->text(), QStringLiteral("Credits"));
+    QCOMPARE(label1->geometry(), QRect(112, 16, 121, 25));
+    auto* label2 = credits->findChild<QLabel*>(QStringLiteral("Label2"));
+    QCOMPARE(label2->geometry(), QRect(32, 56, 265, 105));
+    QCOMPARE(label2->palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (QLabel* label : {label1, label2}) {
+      QCOMPARE(label->font().family(), QStringLiteral("Andy"));
+      QCOMPARE(label->font().pointSizeF(), 15.75);
+      QCOMPARE(label->font().weight(), QFont::Bold);
+      QCOMPARE(label->frameWidth(), 2);
+      QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Two sentences, the thanks first, and all of it inside the label in its font.
+    const QString text = label2->text();
+    QVERIFY(text.startsWith(QStringLiteral("Thank you for Downloading this Game. ")));
+    QCOMPARE(text.count(QLatin1Char('.')), 2);
+    QVERIFY(text.endsWith(QLatin1Char('.')));
+    const QRect inside = label2->contentsRect();
+    const QRect needed = QFontMetrics(label2->font())
+                             .boundingRect(inside, Qt::AlignHCenter | Qt::TextWordWrap, text);
+    QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
+             qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
+  }
+
+  void creditsOpensAtItsDesignPlaceEachTime() {
+    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    for (int round = 0; round < 2; ++round) {
+      auto* credits = TheOnlyWindow<CreditsWindow>();
+      QVERIFY(credits);
+      QCOMPARE(credits->pos(), QPoint(553, 134));
+      QCOMPARE(credits->size(), QSize(329, 191));
+      credits->move(10, 10);
+      credits->resize(400, 300);
+      QTest::keyClick(credits->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::Key_Space);
+      auto* main = TheOnlyWindow<MainWindow>();
+      QVERIFY(main);
+      main->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    }
+  }
+
+  void menuKeysDoNothingInTheCreditsWindow() {
+    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    auto* credits = TheOnlyWindow<CreditsWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(credits));
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+      QTest::keyClick(credits, key);
+      QCOMPARE(TheOnlyWindow<CreditsWindow>(), credits);
+    }
+    // Enter presses the focused Return button.
+    QTest::keyClick(credits->focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(TheOnlyWindow<MainWindow>());
+  }
+
+  void closingTheCreditsWindowEndsTheProgram() {
+    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    auto* credits = TheOnlyWindow<CreditsWindow>();
+    QVERIFY(credits);
+    QVERIFY(EventLoopEnds([credits] { credits->close(); }));
+    QVERIFY(LoadedWindows().isEmpty());
+  }
+
+  void closingTheMainWindowEndsTheProgram() {
+    auto* main = OpenMainWindow();
+    QVERIFY(EventLoopEnds([main] { main->close(); }));
+    QVERIFY(LoadedWindows().isEmpty());
+  }
+
+  void exitEndsTheProgramAtOnceEvenAfterAWin() {
+    QPointer<MainWindow> main = OpenMainWindow();
+    MessageBoxCatcher boxes;
+    for (int square : {0, 1, 2}) main->board().SetMark(square, Mark::X);
+    QTest::mouseClick(SquareAt(main, 4), Qt::LeftButton);
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(EventLoopEnds([main] { QTest::keyClick(main, Qt::Key_F3); }));
+    QVERIFY(main.isNull());
+    QVERIFY(LoadedWindows().isEmpty());
+    QCOMPARE(boxes.seen().size(), size_t(1));
+  }
+};
+
+QTEST_MAIN(SwitchTest)
+#include "switch_test.moc"

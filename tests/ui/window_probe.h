@@ -1,0 +1,47 @@
+// Looks at the main window from outside: its squares, strike lines and top-level windows.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "credits_window.h"
+#include "main_window.h"
+#include "strike_line.h"
+
+namespace glimwick::testing {
+
+inline QLabel* SquareAt(QWidget* window, int index) {
+  return window->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(index));
+}
+
+// The board as nine characters, '.' for an empty square, read off the labels.
+inline QString BoardShown(QWidget* window) {
+  QString shown;
+  for (int i = 0; i < 9; ++i) {
+    const QString text = SquareAt(window, i)->text();
+    shown += text.isEmpty() ? QStringLiteral(".") : text;
+  }
+  return shown;
+}
+
+inline QStringList VisibleStrikeLines(QWidget* window) {
+  QStringList visible;
+  for (auto* line : window->findChildren<StrikeLine*>()) {
+    if (line->isVisibleTo(window)) visible << line->objectName();
+  }
+  return visible;
+}
+
+// The program's own windows that are still alive, once pending deletions have run.
+inline QWidgetList LoadedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QWidgetList windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<MainWindow*>(widget) || qobject_cast<CreditsWindow*>(widget)) windows << widget;
+  }
+  return windows;
+}
+
+}  // namespace glimwick::testing

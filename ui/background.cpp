@@ -1,0 +1,27 @@
+// The background picture both windows show: at its own size from the top left, window colour beyond.
+#include "background.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QWidget>
+
+namespace glimwick {
+
+QPixmap BackgroundPicture() {
+  // Decoded once: every new window after a switch takes it from the cache.
+  static const QString kPath = QStringLiteral(":/assets/background.bmp");
+  QPixmap picture;
+  if (!QPixmapCache::find(kPath, &picture)) {
+    picture.load(kPath);
+    QPixmapCache::insert(kPath, picture);
+  }
+  return picture;
+}
+
+void PaintBackground(QWidget& widget, const QPixmap& picture) {
+  QPainter painter(&widget);
+  painter.fillRect(widget.rect(), widget.palette().color(QPalette::Base));
+  painter.drawPixmap(0, 0, picture);
+}
+
+}  // namespace glimwick

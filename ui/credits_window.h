@@ -1,0 +1,25 @@
+// The credits window: thanks and credits over the background picture, and the way back to the game.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace glimwick {
+
+class CreditsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  CreditsWindow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ReturnChosen();
+
+  QPixmap background_;
+};
+
+}  // namespace glimwick

@@ -1,0 +1,205 @@
+// The main window, where the game is played: pictures, score boxes, the board and the menu "Game".
+#include "main_window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "background.h"
+#include "credits_window.h"
+#include "design.h"
+#include "fonts.h"
+#include "labels.h"
+#include "new_game.h"
+#include "score_box.h"
+#include "square_label.h"
+#include "strike_line.h"
+#include "turn.h"
+
+namespace glimwick {
+
+namespace {
+
+// The window's client area: the background picture with the controls at fixed places on it.
+class Surface : public QWidget {
+ public:
+  Surface(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { PaintBackground(*this, picture_); }
+
+ private:
+  const QPixmap& picture_;
+};
+
+struct StrikeLineDesign {
+  WinLine line;
+  const char* name;
+  QLine twips;
+};
+
+constexpr TwipsRect kBoardPlace{1680, 720, 1455, 1455};
+
+// Rows 240 twips below their top, columns 240 twips right of their left, ends on the border pixels.
+const StrikeLineDesign kStrikeLines[kWinLineCount] = {
+    {WinLine::TopRow, "Line3(0)", QLine(1680, 960, 3120, 960)},
+    {WinLine::MiddleRow, "Line3(3)", QLine(1680, 1440, 3120, 1440)},
+    {WinLine::BottomRow, "Line3(6)", QLine(1680, 1920, 3120, 1920)},
+    {WinLine::LeftColumn, "Line4(0)", QLine(1920, 720, 1920, 2160)},
+    {WinLine::MiddleColumn, "Line4(1)", QLine(2400, 720, 2400, 2160)},
+    {WinLine::RightColumn, "Line4(2)", QLine(2880, 720, 2880, 2160)},
+    {WinLine::DiagonalFromTopLeft, "Line8", QLine(1680, 720, 3120, 2160)},
+    {WinLine::DiagonalFromTopRight, "Line7", QLine(3120, 720, 1680, 2160)},
+};
+
+// Lowest first: a control made later lies above those made before it.
+const LabelDesign kLabels[] = {
+    {"Label4", {3480, 1680, 1455, 615}, "Tibbun's Wins:", 14.25, Qt::AlignHCenter, true},
+    {"Label3", {120, 1680, 1215, 375}, "Your Wins:", 14.25, Qt::AlignLeft, true},
+    {"Label2", {2280, 240, 255, 255}, "o", 14.25, Qt::AlignHCenter, false},
+    {"Label1", {1440, 120, 2055, 375}, "Glimwick", 15.75, Qt::AlignLeft, false},
+};
+
+struct PortraitDesign {
+  const char* name;
+  TwipsRect place;  // the picture plus its two-pixel edge on every side
+  const char* picture;
+  const char* accessibleName;
+};
+
+const PortraitDesign kPortraits[] = {
+    {"Image2", {120, 360, 1185, 1185}, ":/assets/player.gif", "Your portrait"},
+    {"Image1", {3600, 360, 1245, 1275}, ":/assets/tibbun.gif", "Tibbun's portrait"},
+};
+
+struct ScoreBoxDesign {
+  const char* name;
+  TwipsRect place;
+  qreal points;
+};
+
+// Text2 comes first: it has the lower tab index and the focus when the window opens.
+const ScoreBoxDesign kScoreBoxes[] = {
+    {"Text2", {4080, 2280, 375, 390}, 12},
+    {"Text1", {480, 2280, 375, 375}, 11.25},
+};
+
+QLine ToPixels(QLine twips) {
+  return QLine(Px(twips.x1()), Px(twips.y1()), Px(twips.x2()), Px(twips.y2()));
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : background_(BackgroundPicture()), services_(*this) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Glimwick"));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/glimwick.ico")));
+
+  auto* surface = new Surface(background_, this);
+  surface->setObjectName(QStringLiteral("Form1Surface"));
+  // The window's own font; it shows nowhere, as every control sets its own.
+  surface->setFont(DesignFont(kMsSansSerif, 8.25));
+  setCentralWidget(surface);
+  BuildControls(surface);
+  BuildMenu();
+  Load();
+
+  resize(kMainClientSize.width(), kMainClientSize.height() + menuBar()->sizeHint().height());
+  move(kMainPosition);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls(QWidget* surface) {
+  // From the bottom up: squares (higher index above lower), strike lines, labels, portraits,
+  // then the score boxes above everything.
+  std::array<QLabel*, kSquareCount> squares{};
+  for (Square square = 0; square < kSquareCount; ++square) {
+    auto* label = new SquareLabel(square, surface);
+    connect(label, &SquareLabel::clicked, this, &MainWindow::SquareClicked);
+    squares[square] = label;
+  }
+  lblSquare_ = squares;
+
+  std::array<QWidget*, kWinLineCount> lines{};
+  for (const StrikeLineDesign& design : kStrikeLines) {
+    auto* line = new StrikeLine(QString::fromLatin1(design.name), ToPixels(design.twips),
+                                kBoardPlace.ToPixels(), surface);
+    strikeLines_[static_cast<int>(design.line)] = line;
+    lines[static_cast<int>(design.line)] = line;
+  }
+  board_ = std::make_unique<QtBoard>(squares, lines);
+
+  QLabel* label3 = nullptr;
+  QLabel* label4 = nullptr;
+  for (const LabelDesign& design : kLabels) {
+    QLabel* label = MakeLabel(design, surface);
+    if (label->objectName() == QLatin1String("Label3")) label3 = label;
+    if (label->objectName() == QLatin1String("Label4")) label4 = label;
+  }
+
+  for (const PortraitDesign& design : kPortraits) {
+    auto* portrait = new QLabel(surface);
+    portrait->setObjectName(QString::fromLatin1(design.name));
+    portrait->setGeometry(design.place.ToPixels());
+    portrait->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    portrait->setAlignment(Qt::AlignCenter);
+    portrait->setPixmap(QPixmap(QString::fromLatin1(design.picture)));
+    portrait->setAccessibleName(QString::fromUtf8(design.accessibleName));
+  }
+
+  QWidget* previous = nullptr;
+  for (const ScoreBoxDesign& design : kScoreBoxes) {
+    auto* box = new ScoreBox(QString::fromLatin1(design.name), design.place.ToPixels(),
+                             DesignFont(kAndy, design.points), surface);
+    if (previous) setTabOrder(previous, box);
+    else box->setFocus();
+    previous = box;
+    // The label above a score box names it for a screen reader.
+    (design.name == std::string_view("Text1") ? label3 : label4)->setBuddy(box);
+  }
+}
+
+void MainWindow::BuildMenu() {
+  QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Game"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  struct Item {
+    QAction** action;
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+    void (MainWindow::*command)();
+  };
+  const Item items[] = {
+      {&mnuFileNew_, "mnuFileNew", "&New Game", Qt::Key_F1, &MainWindow::NewGameChosen},
+      {&cred_, "cred", "&Credits", Qt::Key_F2, &MainWindow::CreditsChosen},
+      {&mnuFileExit_, "mnuFileExit", "E&xit", Qt::Key_F3, &MainWindow::ExitChosen},
+  };
+  for (const Item& item : items) {
+    QAction* action = mnuFile->addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(QKeySequence(item.key));
+    connect(action, &QAction::triggered, this, item.command);
+    *item.action = action;
+  }
+}
+
+void MainWindow::Load() {
+  // The text after the tab stands in the shortcut column; F3 stays the key that chooses Exit.
+  mnuFileExit_->setText(QStringLiteral("&Exit") + QChar(9) + QStringLiteral("Alt+F4"));
+}
+
+void MainWindow::SquareClicked(Square square) { PlayTurn(*board_, services_, square); }
+
+void MainWindow::NewGameChosen() { NewGame(*board_); }
+
+void MainWindow::CreditsChosen() {
+  // The credits window is shown before this one goes, so the program never runs out of windows.
+  (new CreditsWindow)->show();
+  close();
+}
+
+void MainWindow::ExitChosen() { QApplication::quit(); }
+
+}  // namespace glimwick

@@ -1,0 +1,51 @@
+// The main window, where the game is played: pictures, score boxes, the board and the menu "Game".
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <memory>
+
+#include "qt_board.h"
+#include "qt_services.h"
+#include "square.h"
+#include "win_lines.h"
+
+class QAction;
+class QLabel;
+
+namespace glimwick {
+
+class StrikeLine;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Built from its design data each time: empty board, hidden strike lines, "0" in both boxes.
+  MainWindow();
+  ~MainWindow() override;
+
+  Board& board() { return *board_; }
+
+ private:
+  void BuildControls(QWidget* surface);
+  void BuildMenu();
+  void Load();
+
+  void SquareClicked(Square square);
+  void NewGameChosen();
+  void CreditsChosen();
+  void ExitChosen();
+
+  QPixmap background_;
+  std::array<QLabel*, kSquareCount> lblSquare_{};
+  std::array<StrikeLine*, kWinLineCount> strikeLines_{};
+  QAction* mnuFileNew_ = nullptr;
+  QAction* cred_ = nullptr;
+  QAction* mnuFileExit_ = nullptr;
+  std::unique_ptr<QtBoard> board_;
+  QtServices services_;
+};
+
+}  // namespace glimwick

@@ -1,0 +1,31 @@
+// One square of the board: a red label whose text is its mark, clicked with the left button.
+#pragma once
+
+#include <QLabel>
+
+#include "square.h"
+
+namespace glimwick {
+
+class SquareLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  SquareLabel(Square square, QWidget* parent);
+
+  Square square() const { return square_; }
+
+ signals:
+  // A press and a release of the left button, both on this square.
+  void clicked(Square square);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Square square_;
+  bool pressed_ = false;
+};
+
+}  // namespace glimwick

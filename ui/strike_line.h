@@ -1,0 +1,25 @@
+// A strike line: three pixels wide across the whole board, drawn over the squares when a line is won.
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+
+namespace glimwick {
+
+class StrikeLine : public QWidget {
+  Q_OBJECT
+
+ public:
+  // from and to are the end pixels in the parent's coordinates; board is the area it lies in.
+  StrikeLine(const QString& name, QLine line, QRect board, QWidget* parent);
+
+  QLine line() const { return line_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLine line_;
+};
+
+}  // namespace glimwick
