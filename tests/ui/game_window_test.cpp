@@ -16,7 +16,10 @@ class GameWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpApplication(); }
+  void initTestCase() {
+    SetUpApplication();
+    QuietSizeHintWarnings();
+  }
 
   void init() {
     window_ = new MainWindow;

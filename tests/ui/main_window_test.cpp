@@ -10,16 +10,14 @@
 
 #include "app_setup.h"
 #include "main_window.h"
+#include "window_probe.h"
 #include "score_box.h"
 #include "strike_line.h"
 
 using namespace glimwick;
+using namespace glimwick::testing;
 
 namespace {
-
-QLabel* SquareAt(QWidget* window, int index) {
-  return window->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(index));
-}
 
 const char* const kStrikeLineNames[kWinLineCount] = {"Line3(0)", "Line3(3)", "Line3(6)", "Line4(0)",
                                                      "Line4(1)", "Line4(2)", "Line8",    "Line7"};
@@ -28,19 +26,16 @@ QWidget* Strike(QWidget* window, WinLine line) {
   return window->findChild<QWidget*>(QLatin1String(kStrikeLineNames[static_cast<int>(line)]));
 }
 
-int VisibleStrikeLines(QWidget* window) {
-  int visible = 0;
-  for (auto* line : window->findChildren<StrikeLine*>()) visible += line->isVisibleTo(window);
-  return visible;
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpApplication(); }
+  void initTestCase() {
+    SetUpApplication();
+    QuietSizeHintWarnings();
+  }
 
   void init() {
     window_ = new MainWindow;
@@ -56,7 +51,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(window_->board().GetMark(i), Mark::Empty);
     }
     QCOMPARE(window_->findChildren<StrikeLine*>().size(), kWinLineCount);
-    QCOMPARE(VisibleStrikeLines(window_), 0);
+    QVERIFY(VisibleStrikeLines(window_).isEmpty());
   }
 
   void setMarkIsReadBackAtOnceAndShownToAccessibility() {
@@ -78,10 +73,10 @@ class MainWindowTest : public QObject {
       board.ShowStrikeLine(entry.line);
       board.ShowStrikeLine(entry.line);
       QVERIFY(Strike(window_, entry.line)->isVisible());
-      QCOMPARE(VisibleStrikeLines(window_), 1);
+      QCOMPARE(VisibleStrikeLines(window_).size(), 1);
       board.HideStrikeLine(entry.line);
       board.HideStrikeLine(entry.line);
-      QCOMPARE(VisibleStrikeLines(window_), 0);
+      QVERIFY(VisibleStrikeLines(window_).isEmpty());
     }
   }
 

@@ -28,29 +28,16 @@ Window* TheOnlyWindow() {
   return windows.size() == 1 ? qobject_cast<Window*>(windows.front()) : nullptr;
 }
 
-// Runs the application's event loop until the program would end; a watchdog fails a hang.
-bool EventLoopEnds(const std::function<void()>& action) {
-  bool ended = true;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    ended = false;
-    qDeleteAll(LoadedWindows());
-    QCoreApplication::exit(1);
-  });
-  watchdog.start(10'000);
-  QTimer::singleShot(0, action);
-  QApplication::exec();
-  return ended;
-}
-
 }  // namespace
 
 class SwitchTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpApplication(); }
+  void initTestCase() {
+    SetUpApplication();
+    QuietSizeHintWarnings();
+  }
 
   void cleanup() { qDeleteAll(LoadedWindows()); }
 

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "credits_window.h"
 #include "main_window.h"
@@ -34,6 +36,15 @@ inline QStringList VisibleStrikeLines(QWidget* window) {
   return visible;
 }
 
+// The offscreen platform warns about every window's size hints, which it has no use for.
+inline void QuietSizeHintWarnings() {
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    previous(type, context, text);
+  });
+}
+
 // The program's own windows that are still alive, once pending deletions have run.
 inline QWidgetList LoadedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,6 +53,22 @@ inline QWidgetList LoadedWindows() {
     if (qobject_cast<MainWindow*>(widget) || qobject_cast<CreditsWindow*>(widget)) windows << widget;
   }
   return windows;
+}
+
+// Runs the application's event loop until the program would end; a watchdog fails a hang.
+inline bool EventLoopEnds(const std::function<void()>& action) {
+  bool ended = true;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ended = false;
+    qDeleteAll(LoadedWindows());
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10'000);
+  QTimer::singleShot(0, action);
+  QApplication::exec();
+  return ended;
 }
 
 }  // namespace glimwick::testing
