@@ -2,8 +2,9 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
+#include <array>
 
 #include "background.h"
 #include "credits_window.h"
@@ -76,12 +77,13 @@ struct ScoreBoxDesign {
   const char* name;
   TwipsRect place;
   qreal points;
+  const char* namedBy;  // the label above it
 };
 
 // Text2 comes first: it has the lower tab index and the focus when the window opens.
 const ScoreBoxDesign kScoreBoxes[] = {
-    {"Text2", {4080, 2280, 375, 390}, 12},
-    {"Text1", {480, 2280, 375, 375}, 11.25},
+    {"Text2", {4080, 2280, 375, 390}, 12, "Label4"},
+    {"Text1", {480, 2280, 375, 375}, 11.25, "Label3"},
 };
 
 QLine ToPixels(QLine twips) {
@@ -114,30 +116,21 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildControls(QWidget* surface) {
   // From the bottom up: squares (higher index above lower), strike lines, labels, portraits,
   // then the score boxes above everything.
-  std::array<QLabel*, kSquareCount> squares{};
+  std::array<QLabel*, kSquareCount> lblSquare{};
   for (Square square = 0; square < kSquareCount; ++square) {
     auto* label = new SquareLabel(square, surface);
     connect(label, &SquareLabel::clicked, this, &MainWindow::SquareClicked);
-    squares[square] = label;
+    lblSquare[square] = label;
   }
-  lblSquare_ = squares;
 
-  std::array<QWidget*, kWinLineCount> lines{};
+  std::array<QWidget*, kWinLineCount> strikeLines{};
   for (const StrikeLineDesign& design : kStrikeLines) {
-    auto* line = new StrikeLine(QString::fromLatin1(design.name), ToPixels(design.twips),
-                                kBoardPlace.ToPixels(), surface);
-    strikeLines_[static_cast<int>(design.line)] = line;
-    lines[static_cast<int>(design.line)] = line;
+    strikeLines[static_cast<int>(design.line)] = new StrikeLine(
+        QString::fromLatin1(design.name), ToPixels(design.twips), kBoardPlace.ToPixels(), surface);
   }
-  board_ = std::make_unique<QtBoard>(squares, lines);
+  board_ = std::make_unique<QtBoard>(lblSquare, strikeLines);
 
-  QLabel* label3 = nullptr;
-  QLabel* label4 = nullptr;
-  for (const LabelDesign& design : kLabels) {
-    QLabel* label = MakeLabel(design, surface);
-    if (label->objectName() == QLatin1String("Label3")) label3 = label;
-    if (label->objectName() == QLatin1String("Label4")) label4 = label;
-  }
+  for (const LabelDesign& design : kLabels) MakeLabel(design, surface);
 
   for (const PortraitDesign& design : kPortraits) {
     auto* portrait = new QLabel(surface);
@@ -153,11 +146,14 @@ void MainWindow::BuildControls(QWidget* surface) {
   for (const ScoreBoxDesign& design : kScoreBoxes) {
     auto* box = new ScoreBox(QString::fromLatin1(design.name), design.place.ToPixels(),
                              DesignFont(kAndy, design.points), surface);
-    if (previous) setTabOrder(previous, box);
-    else box->setFocus();
+    if (previous) {
+      setTabOrder(previous, box);
+    } else {
+      box->setFocus();
+    }
     previous = box;
     // The label above a score box names it for a screen reader.
-    (design.name == std::string_view("Text1") ? label3 : label4)->setBuddy(box);
+    surface->findChild<QLabel*>(QLatin1String(design.namedBy))->setBuddy(box);
   }
 }
 

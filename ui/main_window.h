@@ -3,20 +3,15 @@
 
 #include <QMainWindow>
 #include <QPixmap>
-#include <array>
 #include <memory>
 
 #include "qt_board.h"
 #include "qt_services.h"
 #include "square.h"
-#include "win_lines.h"
 
 class QAction;
-class QLabel;
 
 namespace glimwick {
-
-class StrikeLine;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -39,8 +34,6 @@ class MainWindow : public QMainWindow {
   void ExitChosen();
 
   QPixmap background_;
-  std::array<QLabel*, kSquareCount> lblSquare_{};
-  std::array<StrikeLine*, kWinLineCount> strikeLines_{};
   QAction* mnuFileNew_ = nullptr;
   QAction* cred_ = nullptr;
   QAction* mnuFileExit_ = nullptr;
