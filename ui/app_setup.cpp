@@ -1,9 +1,11 @@
 // What the application needs before its first window: its name, its version and the fonts.
 #include "app_setup.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 #include "fonts.h"
+#include "square_accessible.h"
 
 namespace glimwick {
 
@@ -11,6 +13,7 @@ void SetUpApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Trirow"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
   InstallFontStandIns();
+  QAccessible::installFactory(SquareAccessibleFactory);
 }
 
 }  // namespace glimwick

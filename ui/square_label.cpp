@@ -55,7 +55,7 @@ void SquareLabel::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
-  if (click) emit clicked(square_);
+  if (click) Press();
 }
 
 }  // namespace glimwick

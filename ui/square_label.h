@@ -15,6 +15,9 @@ class SquareLabel : public QLabel {
 
   Square square() const { return square_; }
 
+  // The same as a click with the left button.
+  void Press() { emit clicked(square_); }
+
  signals:
   // A press and a release of the left button, both on this square.
   void clicked(Square square);

@@ -1,4 +1,5 @@
 // Playing in the real window: clicks on the squares, the computer's answer and the win message.
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +36,16 @@ class GameWindowTest : public QObject {
     QCOMPARE(BoardShown(window_), QStringLiteral("X...O...."));
     QVERIFY(boxes.seen().empty());
     QVERIFY(VisibleStrikeLines(window_).isEmpty());
+  }
+
+  void screenReaderPlaysByThePressAction() {
+    QAccessibleInterface* square = QAccessible::queryAccessibleInterface(SquareAt(window_, 4));
+    QVERIFY(square->actionInterface());
+    QCOMPARE(square->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    square->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(BoardShown(window_), QStringLiteral("O...X...."));
+    QCOMPARE(square->text(QAccessible::Name), QStringLiteral("X"));
+    QCOMPARE(square->text(QAccessible::Description), QStringLiteral("Middle middle square"));
   }
 
   void clickOnAMarkedSquareDoesNothing() {
