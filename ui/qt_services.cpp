@@ -1,6 +1,7 @@
 // The window and run-time services the rules use, on Qt: message box, repaint, random source.
 #include "qt_services.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace glimwick {
@@ -18,6 +19,10 @@ void QtServices::ShowMessageBox(std::string_view text, std::string_view title) {
   box.exec();
 }
 
-void QtServices::RepaintNow() { window_.repaint(); }
+void QtServices::RepaintNow() {
+  // Paints what has changed since the last paint, now rather than when the turn is over:
+  // the whole window would be ten times the work for one new mark.
+  QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
+}
 
 }  // namespace glimwick

@@ -13,6 +13,27 @@
 using namespace glimwick;
 using namespace glimwick::testing;
 
+namespace {
+
+// Calls back each time the watched widget is painted.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(QWidget* watched, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) onPaint_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onPaint_;
+};
+
+}  // namespace
+
 class GameWindowTest : public QObject {
   Q_OBJECT
 
@@ -46,6 +67,17 @@ class GameWindowTest : public QObject {
     QCOMPARE(BoardShown(window_), QStringLiteral("O...X...."));
     QCOMPARE(square->text(QAccessible::Name), QStringLiteral("X"));
     QCOMPARE(square->text(QAccessible::Description), QStringLiteral("Middle middle square"));
+  }
+
+  void theXIsPaintedBeforeTheComputerAnswers() {
+    // What the board held each time the clicked square was painted.
+    QStringList boardAtPaint;
+    PaintSpy spy(SquareAt(window_, 2), [&] { boardAtPaint << BoardShown(window_); });
+    MessageBoxCatcher boxes;
+    Click(2);
+    QVERIFY(!boardAtPaint.isEmpty());
+    QCOMPARE(boardAtPaint.front(), QStringLiteral("..X......"));
+    QCOMPARE(BoardShown(window_), QStringLiteral("..X.O...."));
   }
 
   void clickOnAMarkedSquareDoesNothing() {
