@@ -161,24 +161,23 @@ void MainWindow::BuildMenu() {
   QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&Game"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
   struct Item {
-    QAction** action;
     const char* name;
     const char* caption;
     Qt::Key key;
     void (MainWindow::*command)();
   };
   const Item items[] = {
-      {&mnuFileNew_, "mnuFileNew", "&New Game", Qt::Key_F1, &MainWindow::NewGameChosen},
-      {&cred_, "cred", "&Credits", Qt::Key_F2, &MainWindow::CreditsChosen},
-      {&mnuFileExit_, "mnuFileExit", "E&xit", Qt::Key_F3, &MainWindow::ExitChosen},
+      {"mnuFileNew", "&New Game", Qt::Key_F1, &MainWindow::NewGameChosen},
+      {"cred", "&Credits", Qt::Key_F2, &MainWindow::CreditsChosen},
+      {"mnuFileExit", "E&xit", Qt::Key_F3, &MainWindow::ExitChosen},
   };
   for (const Item& item : items) {
     QAction* action = mnuFile->addAction(QString::fromLatin1(item.caption));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(item.key));
     connect(action, &QAction::triggered, this, item.command);
-    *item.action = action;
   }
+  mnuFileExit_ = mnuFile->actions().constLast();
 }
 
 void MainWindow::Load() {

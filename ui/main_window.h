@@ -34,9 +34,7 @@ class MainWindow : public QMainWindow {
   void ExitChosen();
 
   QPixmap background_;
-  QAction* mnuFileNew_ = nullptr;
-  QAction* cred_ = nullptr;
-  QAction* mnuFileExit_ = nullptr;
+  QAction* mnuFileExit_ = nullptr;  // the one caption Load changes
   std::unique_ptr<QtBoard> board_;
   QtServices services_;
 };
