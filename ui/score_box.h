@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 
 namespace glimwick {
 
+// Locked, not disabled: it takes the focus, shows a blinking caret and lets the "0" be selected,
+// but no key, paste or cut changes it.
 class ScoreBox : public QLineEdit {
   Q_OBJECT
 
@@ -15,6 +18,14 @@ class ScoreBox : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void Blink();
+
+  QTimer blink_;
+  bool caretOn_ = false;
 };
 
 }  // namespace glimwick

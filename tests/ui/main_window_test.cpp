@@ -285,6 +285,21 @@ class MainWindowTest : public QObject {
       box->selectAll();
       QCOMPARE(box->selectedText(), QStringLiteral("0"));
     }
+    // A focused box shows its caret: one thin upright line more than the same box without focus.
+    text1->deselect();
+    text2->deselect();
+    text2->setFocus();
+    const QImage focused = text2->grab().toImage();
+    text1->setFocus();
+    const QImage unfocused = text2->grab().toImage();
+    QSet<int> caretColumns;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        if (focused.pixel(x, y) != unfocused.pixel(x, y)) caretColumns.insert(x);
+      }
+    }
+    QCOMPARE(caretColumns.size(), 1);
+
     // The labels above name the boxes for a screen reader.
     QCOMPARE(QAccessible::queryAccessibleInterface(text1)->text(QAccessible::Name),
              QStringLiteral("Your Wins:"));
