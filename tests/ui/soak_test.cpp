@@ -100,8 +100,9 @@ class SoakTest : public QObject {
           break;
         }
         case Action::Exit:
-          QVERIFY2(EventLoopEnds([this] { window_->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger(); }),
-                   qPrintable(where));
+          window_->activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(window_));
+          QVERIFY2(EventLoopEnds([this] { QTest::keyClick(window_, Qt::Key_F3); }), qPrintable(where));
           QVERIFY2(LoadedWindows().isEmpty(), qPrintable(where));
           StartProgram();
           freshBoard = true;
