@@ -14,12 +14,11 @@ namespace glimwick {
 
 namespace {
 
-const LabelDesign kLabels[] = {
-    {"Label1", {1680, 240, 1815, 375}, "Credits", 15.75, Qt::AlignHCenter, true},
-    {"Label2", {480, 840, 3975, 1575},
-     "Thank you for Downloading this Game. Glimwick was drawn and written by its own small team.",
-     15.75, Qt::AlignHCenter, true},
-};
+const LabelDesign kTitle{"Label1", {1680, 240, 1815, 375}, "Credits", 15.75, Qt::AlignHCenter, true};
+const LabelDesign kCreditsText{
+    "Label2", {480, 840, 3975, 1575},
+    "Thank you for Downloading this Game. Glimwick was drawn and written by its own small team.",
+    15.75, Qt::AlignHCenter, true};
 
 constexpr TwipsRect kReturnPlace{1800, 2520, 1455, 210};
 
@@ -30,8 +29,9 @@ CreditsWindow::CreditsWindow() : background_(BackgroundPicture()) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Credits"));
 
-  for (const LabelDesign& design : kLabels) MakeLabel(design, this);
-  auto* credits = findChild<QLabel*>(QStringLiteral("Label2"));
+  MakeLabel(kTitle, this);
+  // The credits text is black; the title keeps the labels' default colour.
+  QLabel* credits = MakeLabel(kCreditsText, this);
   QPalette black = credits->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   credits->setPalette(black);

@@ -13,8 +13,6 @@ class SquareLabel : public QLabel {
  public:
   SquareLabel(Square square, QWidget* parent);
 
-  Square square() const { return square_; }
-
   // The same as a click with the left button.
   void Press() { emit clicked(square_); }
 

@@ -10,7 +10,7 @@ class StrikeLine : public QWidget {
   Q_OBJECT
 
  public:
-  // from and to are the end pixels in the parent's coordinates; board is the area it lies in.
+  // line runs between its end pixels in the parent's coordinates; board is the area it lies in.
   StrikeLine(const QString& name, QLine line, QRect board, QWidget* parent);
 
   QLine line() const { return line_; }
