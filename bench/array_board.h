@@ -16,12 +16,16 @@ class ArrayBoard final : public Board {
   explicit ArrayBoard(std::string_view squares) {
     for (Square square = 0; square < kSquareCount; ++square) {
       const char c = squares[static_cast<std::size_t>(square)];
-      marks_[static_cast<std::size_t>(square)] = c == 'X' ? Mark::X : c == 'O' ? Mark::O : Mark::Empty;
+      marks_[static_cast<std::size_t>(square)] = c == 'X'   ? Mark::X
+                                                 : c == 'O' ? Mark::O
+                                                            : Mark::Empty;
     }
   }
 
   Mark GetMark(Square square) const override { return marks_[static_cast<std::size_t>(square)]; }
-  void SetMark(Square square, Mark mark) override { marks_[static_cast<std::size_t>(square)] = mark; }
+  void SetMark(Square square, Mark mark) override {
+    marks_[static_cast<std::size_t>(square)] = mark;
+  }
   void ShowStrikeLine(WinLine line) override { shown_[static_cast<std::size_t>(line)] = true; }
   void HideStrikeLine(WinLine line) override { shown_[static_cast<std::size_t>(line)] = false; }
 

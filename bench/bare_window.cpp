@@ -32,7 +32,8 @@ QMainWindow* NewBareWindow() {
     menu->addAction(QString::fromLatin1(item.caption))->setShortcut(QKeySequence(item.key));
   }
   // Sized as the game's window is: the client area plus the menu bar above it.
-  window->resize(kMainClientSize.width(), kMainClientSize.height() + window->menuBar()->sizeHint().height());
+  window->resize(kMainClientSize.width(),
+                 kMainClientSize.height() + window->menuBar()->sizeHint().height());
   return window;
 }
 

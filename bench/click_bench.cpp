@@ -86,7 +86,8 @@ Counts CountPaints(const std::function<void(int)>& prepare, const std::function<
 
 int main(int argc, char** argv) {
   int samples = kDefaultSamples;
-  if (argc >= 3 && std::strcmp(argv[1], "--samples") == 0) samples = std::max(1, std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "--samples") == 0)
+    samples = std::max(1, std::atoi(argv[2]));
 
   QuietSizeHintWarnings();
   QApplication application(argc, argv);
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
   auto* game = new glimwick::MainWindow;
   std::array<QWidget*, glimwick::kSquareCount> squares{};
   for (int i = 0; i < glimwick::kSquareCount; ++i) {
-    squares[static_cast<std::size_t>(i)] = game->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(i));
+    squares[static_cast<std::size_t>(i)] =
+        game->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(i));
   }
   QMainWindow* bare = NewBareWindow();
   auto* label = new QLabel(bare->centralWidget());
@@ -115,7 +117,8 @@ int main(int argc, char** argv) {
     DeliverPending();
   };
   const auto clickToPainted = [&](int i) {
-    QTest::mouseClick(squares[static_cast<std::size_t>(i % glimwick::kSquareCount)], Qt::LeftButton);
+    QTest::mouseClick(squares[static_cast<std::size_t>(i % glimwick::kSquareCount)],
+                      Qt::LeftButton);
     DeliverPending();
   };
   const auto emptyLabel = [&](int) {
@@ -162,9 +165,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("Click to painted, one process, median of %d samples each, taking turns (Qt platform: %s)\n",
-              samples, qPrintable(QGuiApplication::platformName()));
-  std::printf("  %-38s %10s %10s %16s %14s\n", "sample", "median us", "min us", "widgets painted", "window syncs");
+  std::printf(
+      "Click to painted, one process, median of %d samples each, taking turns (Qt platform: %s)\n",
+      samples, qPrintable(QGuiApplication::platformName()));
+  std::printf("  %-38s %10s %10s %16s %14s\n", "sample", "median us", "min us", "widgets painted",
+              "window syncs");
   for (Measure& measure : measures) {
     int leftOver = 0;
     const Counts counts = CountPaints(measure.prepare, measure.timed, leftOver);

@@ -52,8 +52,10 @@ int main(int argc, char** argv) {
   int calls = kDefaultCalls;
   if (argc >= 3 && std::strcmp(argv[1], "--calls") == 0) calls = std::max(1, std::atoi(argv[2]));
 
-  std::printf("Random square under a frozen clock: %d calls for each k, over every set of k empty squares\n",
-              calls);
+  std::printf(
+      "Random square under a frozen clock: %d calls for each k, over every set of k empty "
+      "squares\n",
+      calls);
   std::printf("  %3s %14s %10s %8s\n", "k", "mean draws", "ideal 8/k", "ratio");
   CountingServices services;
   std::vector<double> ratios;

@@ -43,10 +43,8 @@ struct TurnCase {
 
 // One turn of each kind: the computer's fixed answer, a block, a random reply, and both wins.
 constexpr TurnCase kTurns[] = {
-    {"opening_centre", ".........", 4},
-    {"block", "O...X....", 2},
-    {"random_reply", "....X...O", 0},
-    {"computer_wins", "XO.XO....", 8},
+    {"opening_centre", ".........", 4},     {"block", "O...X....", 2},
+    {"random_reply", "....X...O", 0},       {"computer_wins", "XO.XO....", 8},
     {"click_on_won_board", "XXXOO....", 5},
 };
 
@@ -76,7 +74,8 @@ void PlayTurnOn(benchmark::State& state, const TurnCase& turn) {
 
 int main(int argc, char** argv) {
   for (const BoardCase& board : kCheckWinBoards) {
-    benchmark::RegisterBenchmark((std::string("CheckWin/") + board.name).c_str(), CheckWinOn, board.squares);
+    benchmark::RegisterBenchmark((std::string("CheckWin/") + board.name).c_str(), CheckWinOn,
+                                 board.squares);
   }
   for (const BoardCase& board : kLineGapBoards) {
     benchmark::RegisterBenchmark((std::string("FindLineGap/") + board.name).c_str(), FindLineGapOn,

@@ -1,4 +1,4 @@
-// Startup to the first painted frame, the game's main window against a bare one, a fresh process a sample.
+// Startup to the first painted frame, the game's main window against a bare one.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,8 +74,8 @@ bool RunSample(const char* self, const char* kind, Sample& sample) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    char* const args[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(kind),
-                          nullptr};
+    char* const args[] = {const_cast<char*>(self), const_cast<char*>("--child"),
+                          const_cast<char*>(kind), nullptr};
     execv("/proc/self/exe", args);
     _exit(127);
   }
@@ -83,14 +83,16 @@ bool RunSample(const char* self, const char* kind, Sample& sample) {
   std::string output;
   char buffer[256];
   ssize_t got;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(got));
+  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+    output.append(buffer, static_cast<std::size_t>(got));
   close(pipeEnds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
 
   char platform[64] = {};
-  if (std::sscanf(output.c_str(), "%lf %lf %63s", &sample.ms, &sample.peakKiB, platform) != 3) return false;
+  if (std::sscanf(output.c_str(), "%lf %lf %63s", &sample.ms, &sample.peakKiB, platform) != 3)
+    return false;
   sample.platform = platform;
   return true;
 }
@@ -117,9 +119,12 @@ int RunParent(const char* self, int samples) {
     }
   }
 
-  std::printf("Startup to the first painted frame: %d fresh processes of each, taking turns (Qt platform: %s)\n",
-              samples, platform.c_str());
-  std::printf("  %-10s %12s %10s %10s %18s\n", "window", "median ms", "min ms", "max ms", "median peak MiB");
+  std::printf(
+      "Startup to the first painted frame: %d fresh processes of each, taking turns (Qt platform: "
+      "%s)\n",
+      samples, platform.c_str());
+  std::printf("  %-10s %12s %10s %10s %18s\n", "window", "median ms", "min ms", "max ms",
+              "median peak MiB");
   double medianMs[2];
   double medianMiB[2];
   for (int kind = 0; kind < 2; ++kind) {
@@ -142,9 +147,11 @@ int RunParent(const char* self, int samples) {
 int main(int argc, char** argv) {
   // Startup is timed from here, before the application object exists.
   const Clock::time_point start = Clock::now();
-  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2], start, argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+    return RunChild(argv[2], start, argc, argv);
 
   int samples = kDefaultSamples;
-  if (argc >= 3 && std::strcmp(argv[1], "--samples") == 0) samples = std::max(1, std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "--samples") == 0)
+    samples = std::max(1, std::atoi(argv[2]));
   return RunParent(argv[0], samples);
 }

@@ -20,9 +20,11 @@ enum class Judged { AtMost, Around };
 
 // One line of the closing summary, which scripts/bench gathers by its leading "= ".
 inline void PrintTarget(const char* what, double ratio, double tolerance, Judged judged) {
-  const bool met = judged == Judged::AtMost ? ratio <= 1.0 + tolerance : std::abs(ratio - 1.0) <= tolerance;
+  const bool met =
+      judged == Judged::AtMost ? ratio <= 1.0 + tolerance : std::abs(ratio - 1.0) <= tolerance;
   std::printf("= %-44s %6.3f  (target: %s %.0f%%: %s)\n", what, ratio,
-              judged == Judged::AtMost ? "within" : "within +/-", tolerance * 100.0, met ? "met" : "MISSED");
+              judged == Judged::AtMost ? "within" : "within +/-", tolerance * 100.0,
+              met ? "met" : "MISSED");
 }
 
 }  // namespace glimwick::bench

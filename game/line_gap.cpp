@@ -15,6 +15,7 @@ struct GapTest {
 
 // Every line with every one of its squares as the gap, once each. The order is the tie-break when
 // more than one line has a gap: it runs by where the gap lies, not line by line.
+// clang-format off
 constexpr std::array<GapTest, 24> kGapTests{{
     // Rows, gap on the right.
     {0, 1, 2}, {3, 4, 5}, {6, 7, 8},
@@ -35,6 +36,7 @@ constexpr std::array<GapTest, 24> kGapTests{{
     // Diagonals, gap in the centre.
     {0, 8, 4}, {2, 6, 4},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -8,9 +8,14 @@ namespace glimwick {
 namespace {
 
 constexpr std::array<WinLine, kWinLineCount> kHideOrder{
-    WinLine::DiagonalFromTopRight, WinLine::DiagonalFromTopLeft, WinLine::LeftColumn,
-    WinLine::MiddleColumn,         WinLine::RightColumn,         WinLine::TopRow,
-    WinLine::MiddleRow,            WinLine::BottomRow,
+    WinLine::DiagonalFromTopRight,
+    WinLine::DiagonalFromTopLeft,
+    WinLine::LeftColumn,
+    WinLine::MiddleColumn,
+    WinLine::RightColumn,
+    WinLine::TopRow,
+    WinLine::MiddleRow,
+    WinLine::BottomRow,
 };
 
 }  // namespace

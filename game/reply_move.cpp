@@ -67,7 +67,8 @@ Square ComputerReplyMove(const Board& board, Services& services, Square clickedS
     if (!applies) continue;
     if (const std::optional<Square> reply = FirstEmpty(board, rule.candidates)) return *reply;
   }
-  if (const std::optional<Square> reply = FirstEmpty(board, ClickReplyCandidates(clickedSquare))) return *reply;
+  if (const std::optional<Square> reply = FirstEmpty(board, ClickReplyCandidates(clickedSquare)))
+    return *reply;
   return RandomEmptySquare(board, services);
 }
 

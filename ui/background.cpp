@@ -1,4 +1,4 @@
-// The background picture both windows show: at its own size from the top left, window colour beyond.
+// The background picture both windows show: unscaled from the top left, window colour beyond.
 #include "background.h"
 
 #include <QPainter>

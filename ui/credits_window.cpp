@@ -14,11 +14,14 @@ namespace glimwick {
 
 namespace {
 
-const LabelDesign kTitle{"Label1", {1680, 240, 1815, 375}, "Credits", 15.75, Qt::AlignHCenter, true};
+// clang-format off
+const LabelDesign kTitle{
+    "Label1", {1680, 240, 1815, 375}, "Credits", 15.75, Qt::AlignHCenter, true};
 const LabelDesign kCreditsText{
     "Label2", {480, 840, 3975, 1575},
     "Thank you for Downloading this Game. Glimwick was drawn and written by its own small team.",
     15.75, Qt::AlignHCenter, true};
+// clang-format on
 
 constexpr TwipsRect kReturnPlace{1800, 2520, 1455, 210};
 

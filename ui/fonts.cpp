@@ -18,7 +18,8 @@ QFont DesignFont(const char* family, qreal points) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
-  if (QLatin1String(family) == QLatin1String(kAndy) && QFontInfo(font).family() != QLatin1String(kAndy)) {
+  if (QLatin1String(family) == QLatin1String(kAndy) &&
+      QFontInfo(font).family() != QLatin1String(kAndy)) {
     font.setStretch(kAndyStandInStretch);
   }
   return font;
@@ -27,8 +28,9 @@ QFont DesignFont(const char* family, qreal points) {
 void InstallFontStandIns() {
   // Substitutes are only tried when the named face itself is missing.
   QFont::insertSubstitutions(QString::fromLatin1(kAndy), QStringList{QStringLiteral("Comic Neue")});
-  QFont::insertSubstitutions(QString::fromLatin1(kMsSansSerif),
-                             QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont::insertSubstitutions(
+      QString::fromLatin1(kMsSansSerif),
+      QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 }  // namespace glimwick

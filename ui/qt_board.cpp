@@ -1,4 +1,4 @@
-// The board on the main window's widgets: the squares' texts are the marks, the lines' visibility theirs.
+// The board on the main window's widgets: the squares' texts are the marks.
 #include "qt_board.h"
 
 #include <QLabel>
@@ -18,8 +18,12 @@ void QtBoard::SetMark(Square square, Mark mark) {
   squares_[square]->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void QtBoard::ShowStrikeLine(WinLine line) { strikeLines_[static_cast<int>(line)]->setVisible(true); }
+void QtBoard::ShowStrikeLine(WinLine line) {
+  strikeLines_[static_cast<int>(line)]->setVisible(true);
+}
 
-void QtBoard::HideStrikeLine(WinLine line) { strikeLines_[static_cast<int>(line)]->setVisible(false); }
+void QtBoard::HideStrikeLine(WinLine line) {
+  strikeLines_[static_cast<int>(line)]->setVisible(false);
+}
 
 }  // namespace glimwick

@@ -1,4 +1,4 @@
-// The board on the main window's widgets: the squares' texts are the marks, the lines' visibility theirs.
+// The board on the main window's widgets: the squares' texts are the marks.
 #pragma once
 
 #include <array>
@@ -12,7 +12,8 @@ namespace glimwick {
 
 class QtBoard : public Board {
  public:
-  QtBoard(std::array<QLabel*, kSquareCount> squares, std::array<QWidget*, kWinLineCount> strikeLines);
+  QtBoard(std::array<QLabel*, kSquareCount> squares,
+          std::array<QWidget*, kWinLineCount> strikeLines);
 
   Mark GetMark(Square square) const override;
   void SetMark(Square square, Mark mark) override;

@@ -1,9 +1,9 @@
 // A score box: a locked, centred one-line text box in a sunken two-pixel edge.
 #include "score_box.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace glimwick {
 

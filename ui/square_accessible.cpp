@@ -11,7 +11,8 @@ namespace {
 
 class SquareAccessible : public QAccessibleWidget {
  public:
-  explicit SquareAccessible(SquareLabel* square) : QAccessibleWidget(square, QAccessible::StaticText) {}
+  explicit SquareAccessible(SquareLabel* square)
+      : QAccessibleWidget(square, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return Square()->text();

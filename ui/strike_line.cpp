@@ -1,4 +1,4 @@
-// A strike line: three pixels wide across the whole board, drawn over the squares when a line is won.
+// A strike line: three pixels wide across the board, drawn over the squares of a won line.
 #include "strike_line.h"
 
 #include <QPainter>
@@ -20,7 +20,8 @@ StrikeLine::StrikeLine(const QString& name, QLine line, QRect board, QWidget* pa
 
 void StrikeLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // Square caps reach the end pixels themselves; the widget's edge clips them at the board's border.
+  // Square caps reach the end pixels themselves; the widget's edge clips them at the board's
+  // border.
   painter.setPen(QPen(palette().color(QPalette::Text), kStrikeWidth, Qt::SolidLine, Qt::SquareCap));
   const QPointF offset = QPointF(0.5, 0.5) - QPointF(pos());
   painter.drawLine(QLineF(line_).translated(offset));

@@ -1,4 +1,4 @@
-// A strike line: three pixels wide across the whole board, drawn over the squares when a line is won.
+// A strike line: three pixels wide across the board, drawn over the squares of a won line.
 #pragma once
 
 #include <QLine>

@@ -89,13 +89,13 @@ class AssetsTest : public QObject {
     const QByteArray bmp = ReadResource(QStringLiteral(":/assets/background.bmp"));
     QVERIFY(bmp.size() >= 54);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
-    QCOMPARE(U32(bmp, 14), 40u);                     // BITMAPINFOHEADER
+    QCOMPARE(U32(bmp, 14), 40u);  // BITMAPINFOHEADER
     QCOMPARE(qint32(U32(bmp, 18)), 486);
-    QCOMPARE(qint32(U32(bmp, 22)), 265);             // positive: rows stored bottom-up
+    QCOMPARE(qint32(U32(bmp, 22)), 265);  // positive: rows stored bottom-up
     QCOMPARE(U16(bmp, 28), quint16(24));
-    QCOMPARE(U32(bmp, 30), 0u);                      // BI_RGB, uncompressed
-    QCOMPARE(U32(bmp, 46), 0u);                      // no palette entries
-    QCOMPARE(U32(bmp, 10), 54u);                     // pixels right after the header
+    QCOMPARE(U32(bmp, 30), 0u);   // BI_RGB, uncompressed
+    QCOMPARE(U32(bmp, 46), 0u);   // no palette entries
+    QCOMPARE(U32(bmp, 10), 54u);  // pixels right after the header
     const qsizetype rowBytes = (486 * 3 + 3) / 4 * 4;
     QVERIFY(bmp.size() >= 54 + rowBytes * 265);
 
@@ -126,8 +126,8 @@ class AssetsTest : public QObject {
     QCOMPARE(gif.left(6), QByteArray("GIF89a"));
     QCOMPARE(QSize(U16(gif, 6), U16(gif, 8)), size);
     const quint8 screenFlags = quint8(gif[10]);
-    QVERIFY(screenFlags & 0x80);                     // a global colour table...
-    QCOMPARE(screenFlags & 7, 7);                    // ...of 2^(7+1) = 256 entries
+    QVERIFY(screenFlags & 0x80);   // a global colour table...
+    QCOMPARE(screenFlags & 7, 7);  // ...of 2^(7+1) = 256 entries
 
     const GifBlocks blocks = WalkGif(gif, 13 + 768);
     QCOMPARE(blocks.images, 1);
@@ -145,9 +145,9 @@ class AssetsTest : public QObject {
   void iconIsOneBitmapImageHalfMasked() {
     const QByteArray ico = ReadResource(QStringLiteral(":/assets/glimwick.ico"));
     QVERIFY(ico.size() >= 6 + 16);
-    QCOMPARE(U16(ico, 0), quint16(0));               // reserved
-    QCOMPARE(U16(ico, 2), quint16(1));               // an icon, not a cursor
-    QCOMPARE(U16(ico, 4), quint16(1));               // one image
+    QCOMPARE(U16(ico, 0), quint16(0));  // reserved
+    QCOMPARE(U16(ico, 2), quint16(1));  // an icon, not a cursor
+    QCOMPARE(U16(ico, 4), quint16(1));  // one image
     QCOMPARE(quint8(ico[6]), quint8(32));
     QCOMPARE(quint8(ico[7]), quint8(32));
     QCOMPARE(U16(ico, 12), quint16(8));
@@ -172,7 +172,7 @@ class AssetsTest : public QObject {
 
     const QImage image = QImage::fromData(ico);
     QCOMPARE(image.size(), QSize(32, 32));
-    QCOMPARE(TransparentShare(image), maskClear);    // the decoder honours the mask
+    QCOMPARE(TransparentShare(image), maskClear);  // the decoder honours the mask
     const QIcon icon(QStringLiteral(":/assets/glimwick.ico"));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
   }

@@ -38,7 +38,7 @@ const WinCase kWinCases[] = {
     {"XXXX..X..", WinLine::TopRow, Mark::X},  // top row before left column
     {"OOOO..O..", WinLine::TopRow, Mark::O},
     {"O.O.O.O.O", WinLine::DiagonalFromTopLeft, Mark::O},  // 0-4-8 before 2-4-6
-    {"XXX...OOO", WinLine::BottomRow, Mark::O},            // O before X, though X's line comes first
+    {"XXX...OOO", WinLine::BottomRow, Mark::O},  // O before X, though X's line comes first
     {"XO.XO.XO.", WinLine::MiddleColumn, Mark::O},
     {"OXXOXXOOX", WinLine::LeftColumn, Mark::O},  // full board with a line each
 };
@@ -62,8 +62,8 @@ TEST_P(CheckWinTable, StrikesTheFirstLineThenNamesItsMark) {
     EXPECT_TRUE(board.ChangesAndRequests().empty()) << "a board without a line only gets read";
     return;
   }
-  const std::string text = std::string("The player using the \"") +
-                           std::string(MarkText(c.winner)) + "\" won.";
+  const std::string text =
+      std::string("The player using the \"") + std::string(MarkText(c.winner)) + "\" won.";
   EXPECT_TRUE(won);
   EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{*c.struck});
   EXPECT_EQ(board.ChangesAndRequests(),

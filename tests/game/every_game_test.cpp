@@ -1,4 +1,4 @@
-// Every game that can be played from an empty board, every click and every random square, turn by turn.
+// Every game that can be played from an empty board, every click and every random square.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -89,10 +89,14 @@ class EveryGame {
     GameCount count;
     const auto win = FirstWin(position);
     if (win || MarkCount(position) == kSquareCount) {
-      for (Square click = 0; click < kSquareCount; ++click) CheckClickChangesNothing(position, win, click);
-      if (!win) count.full = 1;
-      else if (win->mark == 'X') count.x_wins = 1;
-      else count.o_wins = 1;
+      for (Square click = 0; click < kSquareCount; ++click)
+        CheckClickChangesNothing(position, win, click);
+      if (!win)
+        count.full = 1;
+      else if (win->mark == 'X')
+        count.x_wins = 1;
+      else
+        count.o_wins = 1;
     } else {
       for (Square click = 0; click < kSquareCount; ++click) {
         if (position[click] != '.') {

@@ -36,8 +36,7 @@ char MarkChar(Mark mark) {
 }
 
 FakeBoard::FakeBoard(std::string_view position) : position_(position) {
-  if (position_.size() != kSquareCount ||
-      position_.find_first_not_of("XO.") != std::string::npos) {
+  if (position_.size() != kSquareCount || position_.find_first_not_of("XO.") != std::string::npos) {
     ADD_FAILURE() << "a board is nine of 'X', 'O' and '.', not \"" << position << "\"";
     position_ = ".........";
   }
@@ -133,7 +132,8 @@ float FakeServices::NextRandom() {
   ++draws_;
   positions_at_draw_.push_back(board_.Position());
   if (random_values_.empty()) {
-    if (fail_on_empty_queue_) ADD_FAILURE() << "a random value was drawn that the test did not script";
+    if (fail_on_empty_queue_)
+      ADD_FAILURE() << "a random value was drawn that the test did not script";
     throw OutOfRandomValues();
   }
   const float value = random_values_.front();

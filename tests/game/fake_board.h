@@ -1,4 +1,4 @@
-// Recording stand-ins for the board and the window services, so the rules can be watched call by call.
+// Recording stand-ins for the board and the window services, to watch the rules call by call.
 #pragma once
 
 #include <array>

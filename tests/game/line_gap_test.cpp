@@ -1,4 +1,4 @@
-// The computer completing its own line or blocking the player's: the gap found and the tie-break order.
+// The computer completing its own line or blocking the player's, and the tie-break order.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,19 +30,19 @@ const GapCase kGapCases[] = {
     {"O.O......", Mark::O, 1},
     {"O.......O", Mark::O, 4},
     {".XOXX.O..", Mark::O, std::nullopt},
-    {".XOXX.O..", Mark::X, 5},  // 5 before 7
-    {"...XX.XOO", Mark::X, 5},  // 5 before 0 and 2
-    {"..X.XO.OX", Mark::X, 6},  // 6 before 0
-    {"....XOXOX", Mark::X, 0},  // 0 before 2
+    {".XOXX.O..", Mark::X, 5},             // 5 before 7
+    {"...XX.XOO", Mark::X, 5},             // 5 before 0 and 2
+    {"..X.XO.OX", Mark::X, 6},             // 6 before 0
+    {"....XOXOX", Mark::X, 0},             // 0 before 2
     {"XXX......", Mark::X, std::nullopt},  // a complete line has no gap
     {"XXO......", Mark::X, std::nullopt},
     {"OO.......", Mark::X, std::nullopt},  // each scan sees only its own mark
     {"OO.......", Mark::O, 2},
-    {"XX....XX.", Mark::X, 2},   // gap on the right of a row: top before bottom
-    {".XX...XX.", Mark::X, 8},   // any gap on the right before any gap on the left
-    {"..XX.X...", Mark::X, 4},   // a row's middle gap before a column's bottom gap
+    {"XX....XX.", Mark::X, 2},  // gap on the right of a row: top before bottom
+    {".XX...XX.", Mark::X, 8},  // any gap on the right before any gap on the left
+    {"..XX.X...", Mark::X, 4},  // a row's middle gap before a column's bottom gap
     {"X..X.....", Mark::X, 6},
-    {".X.....X.", Mark::X, 4},   // a column's gap in the middle
+    {".X.....X.", Mark::X, 4},  // a column's gap in the middle
     {"..X.X....", Mark::X, 6},
 };
 

@@ -20,6 +20,7 @@ struct NewGameCase {
   std::optional<WinLine> shown;
 };
 
+// clang-format off
 const NewGameCase kBoards[] = {
     {".........", std::nullopt},
     {"X...O....", std::nullopt},               // mid-game
@@ -27,6 +28,7 @@ const NewGameCase kBoards[] = {
     {"XO..O.XOX", WinLine::MiddleColumn},      // won by O
     {"XXOOOXXXO", std::nullopt},               // full
 };
+// clang-format on
 
 class NewGameTable : public ::testing::TestWithParam<NewGameCase> {};
 
@@ -38,12 +40,12 @@ TEST_P(NewGameTable, EmptiesEverySquareThenHidesEveryLineInOrder) {
 
   EXPECT_EQ(board.Position(), ".........");
   EXPECT_TRUE(board.VisibleLines().empty());
-  EXPECT_EQ(board.Calls(), (std::vector<std::string>{
-                               "set 0 .", "set 1 .", "set 2 .", "set 3 .", "set 4 .", "set 5 .",
-                               "set 6 .", "set 7 .", "set 8 .",
-                               "hide DiagonalFromTopRight", "hide DiagonalFromTopLeft",
-                               "hide LeftColumn", "hide MiddleColumn", "hide RightColumn",
-                               "hide TopRow", "hide MiddleRow", "hide BottomRow"}))
+  EXPECT_EQ(board.Calls(),
+            (std::vector<std::string>{"set 0 .", "set 1 .", "set 2 .", "set 3 .", "set 4 .",
+                                      "set 5 .", "set 6 .", "set 7 .", "set 8 .",
+                                      "hide DiagonalFromTopRight", "hide DiagonalFromTopLeft",
+                                      "hide LeftColumn", "hide MiddleColumn", "hide RightColumn",
+                                      "hide TopRow", "hide MiddleRow", "hide BottomRow"}))
       << "no square is read";
 }
 

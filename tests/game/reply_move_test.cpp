@@ -33,6 +33,7 @@ struct ReplyCase {
 };
 
 // Boards that play can reach, then boards set up only to pin the candidate orders.
+// clang-format off
 const ReplyCase kReplyCases[] = {
     {"X........", 0, 4}, {"..X......", 2, 4}, {"......X..", 6, 4}, {"........X", 8, 4},
     {"....X....", 4, 0},
@@ -66,6 +67,7 @@ const ReplyCase kReplyCases[] = {
     {"X.O.X.O..", 4, 8},
     {"O.OXO.O..", 3, 8},  // edge branch down to the last corner
 };
+// clang-format on
 
 class ReplyTable : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -90,6 +92,7 @@ struct ChanceCase {
   std::set<Square> possible;
 };
 
+// clang-format off
 const ChanceCase kChanceCases[] = {
     {"X...OX...", 0, {1, 2, 3, 6, 7}},  // corner click with the centre taken; 8 stays out
     {"O.XXXOO.X", 8, {1, 7}},           // rule 1 needs 6 empty
@@ -97,6 +100,7 @@ const ChanceCase kChanceCases[] = {
     {"X.O.X.O.O", 4, {1, 3, 5, 7}},
     {"O.OXO.O.O", 3, {1, 5, 7}},
 };
+// clang-format on
 
 class ChanceTable : public ::testing::TestWithParam<ChanceCase> {};
 
@@ -135,10 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, ChanceTable, ::testing::ValuesIn(kChanceCases),
                          [](const auto& info) { return "board" + std::to_string(info.index); });
 
 TEST(RandomEmptySquare, TakesTheWholePartOfEightTimesTheValue) {
+  // clang-format off
   const std::pair<float, Square> kDraws[] = {
       {0.0f, 0},   {0.124f, 0}, {0.125f, 1}, {0.25f, 2},      {0.5f, 4},
       {0.874f, 6}, {0.875f, 7}, {0.999999f, 7}, {std::nextafter(1.0f, 0.0f), 7},
   };
+  // clang-format on
   for (const auto& [value, square] : kDraws) {
     FakeBoard board(".........");
     FakeServices services(board);
@@ -160,16 +166,17 @@ TEST(RandomEmptySquare, ReseedsBeforeEveryDrawThenReadsTheSquare) {
   const int first_reseed = board.FirstCall("reseed");
   ASSERT_GE(first_reseed, 0);
   const std::vector<std::string> tries(board.Calls().begin() + first_reseed, board.Calls().end());
-  EXPECT_EQ(tries, (std::vector<std::string>{"reseed", "draw", "get 0", "reseed", "draw", "get 3",
-                                             "reseed", "draw", "get 1", "reseed", "draw", "get 5"}));
+  EXPECT_EQ(tries,
+            (std::vector<std::string>{"reseed", "draw", "get 0", "reseed", "draw", "get 3",
+                                      "reseed", "draw", "get 1", "reseed", "draw", "get 5"}));
   EXPECT_EQ(board.CountCalls("draw"), 4) << "nothing is drawn before the first reseed";
 }
 
 TEST(RandomEmptySquare, WithOnlyEightAndOneOtherEmptyGivesTheOther) {
   FakeBoard board("XOXOXO.X.");
   FakeServices services(board);
-  services.QueueRandom({DrawOf(0), DrawOf(1), DrawOf(2), DrawOf(3), DrawOf(4), DrawOf(5),
-                        DrawOf(7), 0.999999f, DrawOf(6)});
+  services.QueueRandom({DrawOf(0), DrawOf(1), DrawOf(2), DrawOf(3), DrawOf(4), DrawOf(5), DrawOf(7),
+                        0.999999f, DrawOf(6)});
 
   EXPECT_EQ(RandomEmptySquare(board, services), 6);
   EXPECT_EQ(services.Draws(), 9);

@@ -29,6 +29,7 @@ struct TurnCase {
   char message_mark;  // '-' for no message
 };
 
+// clang-format off
 const TurnCase kTurnCases[] = {
     {"WonByXClickOnEmpty", "XXXOO....", WinLine::TopRow, 5, {}, "XXXOO....", WinLine::TopRow, 'X'},
     {"WonByXClickOnMarked", "XXXOO....", WinLine::TopRow, 3, {}, "XXXOO....", WinLine::TopRow, 'X'},
@@ -38,16 +39,20 @@ const TurnCase kTurnCases[] = {
     {"FullBoard", "XXOOOXXXO", std::nullopt, 4, {}, "XXOOOXXXO", std::nullopt, '-'},
     // O could have completed the middle row, but the X's line ends the turn first.
     {"XWins", "XX.OO....", std::nullopt, 2, {}, "XXXOO....", WinLine::TopRow, 'X'},
-    {"XWinsWithTheNinthMark", "XOXOOXOX.", std::nullopt, 8, {}, "XOXOOXOXX", WinLine::RightColumn, 'X'},
+    {"XWinsWithTheNinthMark", "XOXOOXOX.", std::nullopt, 8, {},
+     "XOXOOXOXX", WinLine::RightColumn, 'X'},
     // Completing its own line goes before blocking the X's threat at 2.
     {"ComputerCompletes", "X..OO...X", std::nullopt, 1, {}, "XX.OOO..X", WinLine::MiddleRow, 'O'},
     {"ComputerBlocks", "X...O....", std::nullopt, 1, {}, "XXO.O....", std::nullopt, '-'},
     {"XFillsTheLastSquare", "XXOOOXX.O", std::nullopt, 7, {}, "XXOOOXXXO", std::nullopt, '-'},
     {"FirstClickGetsAReply", ".........", std::nullopt, 0, {}, "X...O....", std::nullopt, '-'},
     {"ReplyRule", "O...X....", std::nullopt, 8, {}, "O...X.O.X", std::nullopt, '-'},
-    {"RandomSquare", "....OX...", std::nullopt, 0, {DrawOf(5), DrawOf(7)}, "X...OX.O.", std::nullopt, '-'},
-    {"RandomSquareTopDraw", "....OX...", std::nullopt, 0, {0.999999f}, "X...OX.O.", std::nullopt, '-'},
+    {"RandomSquare", "....OX...", std::nullopt, 0, {DrawOf(5), DrawOf(7)},
+     "X...OX.O.", std::nullopt, '-'},
+    {"RandomSquareTopDraw", "....OX...", std::nullopt, 0, {0.999999f},
+     "X...OX.O.", std::nullopt, '-'},
 };
+// clang-format on
 
 class TurnTable : public ::testing::TestWithParam<TurnCase> {};
 

@@ -1,4 +1,4 @@
-// The fixed data of the board: the eight lines in win-check order, the square classes, the mark texts.
+// The fixed data of the board: the eight lines in order, the square classes, the mark texts.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -62,7 +62,8 @@ class GameWindowTest : public QObject {
   void screenReaderPlaysByThePressAction() {
     QAccessibleInterface* square = QAccessible::queryAccessibleInterface(SquareAt(window_, 4));
     QVERIFY(square->actionInterface());
-    QCOMPARE(square->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(square->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
     square->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(BoardShown(window_), QStringLiteral("O...X...."));
     QCOMPARE(square->text(QAccessible::Name), QStringLiteral("X"));
@@ -168,7 +169,9 @@ class GameWindowTest : public QObject {
 
   void Set(const char* squares) {
     for (int i = 0; i < kSquareCount; ++i) {
-      window_->board().SetMark(i, squares[i] == 'X' ? Mark::X : squares[i] == 'O' ? Mark::O : Mark::Empty);
+      window_->board().SetMark(i, squares[i] == 'X'   ? Mark::X
+                                  : squares[i] == 'O' ? Mark::O
+                                                      : Mark::Empty);
     }
   }
 

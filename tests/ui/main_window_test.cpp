@@ -10,9 +10,9 @@
 
 #include "app_setup.h"
 #include "main_window.h"
-#include "window_probe.h"
 #include "score_box.h"
 #include "strike_line.h"
+#include "window_probe.h"
 
 using namespace glimwick;
 using namespace glimwick::testing;
@@ -140,18 +140,22 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("edge");
     const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    // clang-format off
     QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2;
     QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2;
     QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0;
     QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0;
     QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2;
     QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2;
-    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:" << "Andy" << 14.25 << left << 2;
-    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:" << "Andy" << 14.25 << centre << 2;
+    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:"
+                            << "Andy" << 14.25 << left << 2;
+    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:"
+                            << "Andy" << 14.25 << centre << 2;
+    // clang-format on
     for (int i = 0; i < kSquareCount; ++i) {
       const QRect place(112 + 32 * (i % 3), 48 + 32 * (i / 3), 33, 33);
       QTest::newRow(qPrintable(QStringLiteral("lblSquare(%1)").arg(i)))
-          << place << "" << "MS Sans Serif" << 24.0 << centre << 1;
+          << place << QString() << QStringLiteral("MS Sans Serif") << 24.0 << centre << 1;
     }
   }
 
@@ -170,7 +174,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(control->font().family(), family);
       QCOMPARE(control->font().pointSizeF(), points);
       QCOMPARE(control->font().weight(), QFont::Bold);
-      QVERIFY(!control->font().italic() && !control->font().underline() && !control->font().strikeOut());
+      QVERIFY(!control->font().italic() && !control->font().underline() &&
+              !control->font().strikeOut());
     }
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
       QCOMPARE(box->text(), text);
@@ -237,7 +242,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(menu->title(), QStringLiteral("&Game"));
     QStringList captions, keys, names;
     for (QAction* action : menu->actions()) {
-      QVERIFY(!action->isSeparator() && action->isEnabled() && action->isVisible() && !action->isChecked());
+      QVERIFY(!action->isSeparator() && action->isEnabled() && action->isVisible() &&
+              !action->isChecked());
       captions << action->text();
       keys << action->shortcut().toString();
       names << action->objectName();
@@ -321,9 +327,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(shot.pixelColor(10, 270), windowColour);
   }
 
-  void closingTheWindowDeletesIt() {
-    QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
-  }
+  void closingTheWindowDeletesIt() { QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose)); }
 
  private:
   QPointer<MainWindow> window_;

@@ -21,7 +21,8 @@ struct SeenMessageBox {
 class MessageBoxCatcher {
  public:
   // whileOpen runs with the box still open, to look at the window behind it.
-  explicit MessageBoxCatcher(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen)) {
+  explicit MessageBoxCatcher(std::function<void()> whileOpen = {})
+      : whileOpen_(std::move(whileOpen)) {
     // Checked on every pass of the event loop, so a box is closed as soon as it is open.
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });

@@ -81,7 +81,8 @@ class RandomSourceTest : public QObject {
     RandomServices services(FrozenClock);
     std::array<int, kSquareCount> hits{};
     for (int i = 0; i < 8000; ++i) ++hits[RandomEmptySquare(board, services)];
-    for (int square = 0; square < 8; ++square) QVERIFY2(hits[square] > 800, qPrintable(QString::number(square)));
+    for (int square = 0; square < 8; ++square)
+      QVERIFY2(hits[square] > 800, qPrintable(QString::number(square)));
     QCOMPARE(hits[8], 0);
   }
 };

@@ -1,4 +1,4 @@
-// Thousands of random player actions on the real windows, with the rules of play checked after each.
+// Thousands of random player actions on the real windows, the rules of play checked after each.
 #include <QAccessible>
 #include <QAction>
 #include <QPointer>
@@ -25,7 +25,14 @@ std::uint32_t SoakSeed() {
   return ok ? seed : kDefaultSeed;
 }
 
-enum class Action { Click, NewGameByMenu, NewGameByKey, CreditsThenReturn, CreditsByKeyThenReturn, Exit };
+enum class Action {
+  Click,
+  NewGameByMenu,
+  NewGameByKey,
+  CreditsThenReturn,
+  CreditsByKeyThenReturn,
+  Exit
+};
 
 // Mostly clicks, as in play; Exit now and then, after which the program is started again.
 Action Pick(int index, std::mt19937& random) {
@@ -90,7 +97,8 @@ class SoakTest : public QObject {
             PressOnMainWindow(Qt::Key_F2);
           }
           auto windows = LoadedWindows();
-          QVERIFY2(windows.size() == 1 && qobject_cast<CreditsWindow*>(windows.front()), qPrintable(where));
+          QVERIFY2(windows.size() == 1 && qobject_cast<CreditsWindow*>(windows.front()),
+                   qPrintable(where));
           QVERIFY2(old.isNull(), qPrintable(where));
           windows.front()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
           window_ = TheMainWindow(where);
@@ -102,7 +110,8 @@ class SoakTest : public QObject {
         case Action::Exit:
           window_->activateWindow();
           QVERIFY(QTest::qWaitForWindowActive(window_));
-          QVERIFY2(EventLoopEnds([this] { QTest::keyClick(window_, Qt::Key_F3); }), qPrintable(where));
+          QVERIFY2(EventLoopEnds([this] { QTest::keyClick(window_, Qt::Key_F3); }),
+                   qPrintable(where));
           QVERIFY2(LoadedWindows().isEmpty(), qPrintable(where));
           StartProgram();
           freshBoard = true;
@@ -119,13 +128,15 @@ class SoakTest : public QObject {
       }
 
       const QString after = BoardShown(window_);
-      if (freshBoard) QVERIFY2(after == QStringLiteral(".........") && struck.isEmpty(), qPrintable(where));
+      if (freshBoard)
+        QVERIFY2(after == QStringLiteral(".........") && struck.isEmpty(), qPrintable(where));
       CheckInPlay(after, where);
       if (QTest::currentTestFailed()) return;
       before = after;
     }
     QCOMPARE(switches, kActions / kSwitchEvery);
-    qInfo("seed %u: %d actions, %zu win messages, %d switches", seed, kActions, boxes.seen().size(), switches);
+    qInfo("seed %u: %d actions, %zu win messages, %d switches", seed, kActions, boxes.seen().size(),
+          switches);
     qDeleteAll(LoadedWindows());
   }
 
@@ -145,7 +156,8 @@ class SoakTest : public QObject {
 
   MainWindow* TheMainWindow(const QString& where) {
     const QWidgetList windows = LoadedWindows();
-    if (windows.size() != 1) QTest::qFail(qPrintable(where + QStringLiteral(": not one window")), __FILE__, __LINE__);
+    if (windows.size() != 1)
+      QTest::qFail(qPrintable(where + QStringLiteral(": not one window")), __FILE__, __LINE__);
     return windows.size() == 1 ? qobject_cast<MainWindow*>(windows.front()) : nullptr;
   }
 
@@ -163,7 +175,8 @@ class SoakTest : public QObject {
     int addedX = 0, addedO = 0;
     for (int i = 0; i < kSquareCount; ++i) {
       if (before[i] == after[i]) continue;
-      QVERIFY2(before[i] == QLatin1Char('.'), qPrintable(where + QStringLiteral(": a mark changed")));
+      QVERIFY2(before[i] == QLatin1Char('.'),
+               qPrintable(where + QStringLiteral(": a mark changed")));
       (after[i] == QLatin1Char('X') ? addedX : addedO) += 1;
       if (after[i] == QLatin1Char('X')) QVERIFY2(i == square, qPrintable(where));
     }
@@ -175,13 +188,17 @@ class SoakTest : public QObject {
     QVERIFY2(VisibleStrikeLines(window_).size() <= 1, qPrintable(where));
     const int crosses = Count(shown, QLatin1Char('X'));
     const int noughts = Count(shown, QLatin1Char('O'));
-    QVERIFY2(crosses == noughts || crosses == noughts + 1, qPrintable(where + QStringLiteral(": ") + shown));
+    QVERIFY2(crosses == noughts || crosses == noughts + 1,
+             qPrintable(where + QStringLiteral(": ") + shown));
     // What the window shows, what the rules read and what a screen reader hears agree.
     for (int i = 0; i < kSquareCount; ++i) {
       const QString mark = SquareAt(window_, i)->text();
-      QVERIFY2(QString::fromUtf8(MarkText(window_->board().GetMark(i)).data()) == mark, qPrintable(where));
-      QVERIFY2(QAccessible::queryAccessibleInterface(SquareAt(window_, i))->text(QAccessible::Name) == mark,
+      QVERIFY2(QString::fromUtf8(MarkText(window_->board().GetMark(i)).data()) == mark,
                qPrintable(where));
+      QVERIFY2(
+          QAccessible::queryAccessibleInterface(SquareAt(window_, i))->text(QAccessible::Name) ==
+              mark,
+          qPrintable(where));
     }
   }
 

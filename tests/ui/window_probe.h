@@ -39,10 +39,11 @@ inline QStringList VisibleStrikeLines(QWidget* window) {
 // The offscreen platform warns about every window's size hints, which it has no use for.
 inline void QuietSizeHintWarnings() {
   static QtMessageHandler previous = nullptr;
-  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
-    previous(type, context, text);
-  });
+  previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
+        previous(type, context, text);
+      });
 }
 
 // The program's own windows that are still alive, once pending deletions have run.
@@ -50,7 +51,8 @@ inline QWidgetList LoadedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QWidgetList windows;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (qobject_cast<MainWindow*>(widget) || qobject_cast<CreditsWindow*>(widget)) windows << widget;
+    if (qobject_cast<MainWindow*>(widget) || qobject_cast<CreditsWindow*>(widget))
+      windows << widget;
   }
   return windows;
 }
