@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app_setup.h"
-#include "main_window.h"
+#include "window_switch.h"
 
 int main(int argc, char* argv[]) {
   // Nothing is read from the command line beyond the options Qt itself takes.
@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
   glimwick::SetUpApplication();
 
   // Each window deletes itself when closed; Exit closes whichever is open.
-  (new glimwick::MainWindow)->show();
+  glimwick::WindowSwitch windows;
+  windows.Start();
   return QApplication::exec();
 }

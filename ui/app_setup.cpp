@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 
+#include "accessibility.h"
 #include "fonts.h"
-#include "square_accessible.h"
 
 namespace glimwick {
 
@@ -13,7 +13,7 @@ void SetUpApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Trirow"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
   InstallFontStandIns();
-  QAccessible::installFactory(SquareAccessibleFactory);
+  QAccessible::installFactory(GameAccessibleFactory);
 }
 
 }  // namespace glimwick

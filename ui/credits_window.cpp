@@ -8,7 +8,6 @@
 #include "design.h"
 #include "fonts.h"
 #include "labels.h"
-#include "main_window.h"
 
 namespace glimwick {
 
@@ -43,7 +42,7 @@ CreditsWindow::CreditsWindow() : background_(BackgroundPicture()) {
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setGeometry(kReturnPlace.ToPixels());
   command1->setFont(DesignFont(kAndy, 9.75));
-  connect(command1, &QPushButton::clicked, this, &CreditsWindow::ReturnChosen);
+  connect(command1, &QPushButton::clicked, this, &CreditsWindow::returnChosen);
   command1->setFocus();
 
   resize(kCreditsClientSize);
@@ -60,12 +59,6 @@ void CreditsWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void CreditsWindow::ReturnChosen() {
-  // A new main window, built from its design data; shown before this one goes.
-  (new MainWindow)->show();
-  close();
 }
 
 }  // namespace glimwick

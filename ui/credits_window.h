@@ -12,13 +12,15 @@ class CreditsWindow : public QWidget {
  public:
   CreditsWindow();
 
+ signals:
+  // The Return button; whoever switches the windows answers it.
+  void returnChosen();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ReturnChosen();
-
   QPixmap background_;
 };
 

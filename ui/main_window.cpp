@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <array>
+#include <map>
 
 #include "background.h"
-#include "credits_window.h"
 #include "design.h"
 #include "fonts.h"
+#include "input_gate.h"
 #include "labels.h"
 #include "new_game.h"
 #include "score_box.h"
@@ -24,13 +25,13 @@ namespace {
 // The window's client area: the background picture with the controls at fixed places on it.
 class Surface : public QWidget {
  public:
-  Surface(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+  explicit Surface(QWidget* parent) : QWidget(parent), picture_(BackgroundPicture()) {}
 
  protected:
   void paintEvent(QPaintEvent*) override { PaintBackground(*this, picture_); }
 
  private:
-  const QPixmap& picture_;
+  QPixmap picture_;  // shared with the credits window's, not copied
 };
 
 struct StrikeLineDesign {
@@ -38,8 +39,6 @@ struct StrikeLineDesign {
   const char* name;
   QLine twips;
 };
-
-constexpr TwipsRect kBoardPlace{1680, 720, 1455, 1455};
 
 // Rows 240 twips below their top, columns 240 twips right of their left, ends on the border pixels.
 const StrikeLineDesign kStrikeLines[kWinLineCount] = {
@@ -53,13 +52,16 @@ const StrikeLineDesign kStrikeLines[kWinLineCount] = {
     {WinLine::DiagonalFromTopRight, "Line7", QLine(3120, 720, 1680, 2160)},
 };
 
+// clang-format off
+const LabelDesign kLabel1{"Label1", {1440, 120, 2055, 375}, "Glimwick", 15.75, Qt::AlignLeft, false};
+const LabelDesign kLabel2{"Label2", {2280, 240, 255, 255}, "o", 14.25, Qt::AlignHCenter, false};
+const LabelDesign kLabel3{"Label3", {120, 1680, 1215, 375}, "Your Wins:", 14.25, Qt::AlignLeft, true};
+const LabelDesign kLabel4{
+    "Label4", {3480, 1680, 1455, 615}, "Tibbun's Wins:", 14.25, Qt::AlignHCenter, true};
+// clang-format on
+
 // Lowest first: a control made later lies above those made before it.
-const LabelDesign kLabels[] = {
-    {"Label4", {3480, 1680, 1455, 615}, "Tibbun's Wins:", 14.25, Qt::AlignHCenter, true},
-    {"Label3", {120, 1680, 1215, 375}, "Your Wins:", 14.25, Qt::AlignLeft, true},
-    {"Label2", {2280, 240, 255, 255}, "o", 14.25, Qt::AlignHCenter, false},
-    {"Label1", {1440, 120, 2055, 375}, "Glimwick", 15.75, Qt::AlignLeft, false},
-};
+const LabelDesign* const kLabels[] = {&kLabel4, &kLabel3, &kLabel2, &kLabel1};
 
 struct PortraitDesign {
   const char* name;
@@ -77,13 +79,13 @@ struct ScoreBoxDesign {
   const char* name;
   TwipsRect place;
   qreal points;
-  const char* namedBy;  // the label above it
+  const LabelDesign& namedBy;  // the label above it
 };
 
 // Text2 comes first: it has the lower tab index and the focus when the window opens.
 const ScoreBoxDesign kScoreBoxes[] = {
-    {"Text2", {4080, 2280, 375, 390}, 12, "Label4"},
-    {"Text1", {480, 2280, 375, 375}, 11.25, "Label3"},
+    {"Text2", {4080, 2280, 375, 390}, 12, kLabel4},
+    {"Text1", {480, 2280, 375, 375}, 11.25, kLabel3},
 };
 
 QLine ToPixels(QLine twips) {
@@ -92,17 +94,18 @@ QLine ToPixels(QLine twips) {
 
 }  // namespace
 
-MainWindow::MainWindow() : background_(BackgroundPicture()), services_(*this) {
+MainWindow::MainWindow() {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Glimwick"));
   setWindowIcon(QIcon(QStringLiteral(":/assets/glimwick.ico")));
 
-  auto* surface = new Surface(background_, this);
+  auto* surface = new Surface(this);
   surface->setObjectName(QStringLiteral("Form1Surface"));
   // The window's own font; it shows nowhere, as every control sets its own.
   surface->setFont(DesignFont(kMsSansSerif, 8.25));
   setCentralWidget(surface);
+  services_ = std::make_unique<QtServices>(*this, *surface);
   BuildControls(surface);
   BuildMenu();
   Load();
@@ -130,7 +133,8 @@ void MainWindow::BuildControls(QWidget* surface) {
   }
   board_ = std::make_unique<QtBoard>(lblSquare, strikeLines);
 
-  for (const LabelDesign& design : kLabels) MakeLabel(design, surface);
+  std::map<const LabelDesign*, QLabel*> labels;
+  for (const LabelDesign* design : kLabels) labels[design] = MakeLabel(*design, surface);
 
   for (const PortraitDesign& design : kPortraits) {
     auto* portrait = new QLabel(surface);
@@ -153,7 +157,7 @@ void MainWindow::BuildControls(QWidget* surface) {
     }
     previous = box;
     // The label above a score box names it for a screen reader.
-    surface->findChild<QLabel*>(QLatin1String(design.namedBy))->setBuddy(box);
+    labels.at(&design.namedBy)->setBuddy(box);
   }
 }
 
@@ -175,9 +179,11 @@ void MainWindow::BuildMenu() {
     QAction* action = mnuFile->addAction(QString::fromLatin1(item.caption));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(item.key));
-    connect(action, &QAction::triggered, this, item.command);
+    connect(action, &QAction::triggered, this, [this, command = item.command] {
+      if (WindowsTakeInput()) (this->*command)();
+    });
+    if (item.command == &MainWindow::ExitChosen) mnuFileExit_ = action;
   }
-  mnuFileExit_ = mnuFile->actions().constLast();
 }
 
 void MainWindow::Load() {
@@ -185,15 +191,14 @@ void MainWindow::Load() {
   mnuFileExit_->setText(QStringLiteral("&Exit") + QChar(9) + QStringLiteral("Alt+F4"));
 }
 
-void MainWindow::SquareClicked(Square square) { PlayTurn(*board_, services_, square); }
+void MainWindow::SquareClicked(Square square) {
+  // A press that a screen reader queued can arrive after the window was closed.
+  if (WindowsTakeInput() && isVisible()) PlayTurn(*board_, *services_, square);
+}
 
 void MainWindow::NewGameChosen() { NewGame(*board_); }
 
-void MainWindow::CreditsChosen() {
-  // The credits window is shown before this one goes, so the program never runs out of windows.
-  (new CreditsWindow)->show();
-  close();
-}
+void MainWindow::CreditsChosen() { emit creditsChosen(); }
 
 void MainWindow::ExitChosen() { QApplication::quit(); }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <memory>
 
 #include "qt_board.h"
@@ -23,6 +22,10 @@ class MainWindow : public QMainWindow {
 
   Board& board() { return *board_; }
 
+ signals:
+  // The Credits command; whoever switches the windows answers it.
+  void creditsChosen();
+
  private:
   void BuildControls(QWidget* surface);
   void BuildMenu();
@@ -33,10 +36,9 @@ class MainWindow : public QMainWindow {
   void CreditsChosen();
   void ExitChosen();
 
-  QPixmap background_;
   QAction* mnuFileExit_ = nullptr;  // the one caption Load changes
   std::unique_ptr<QtBoard> board_;
-  QtServices services_;
+  std::unique_ptr<QtServices> services_;
 };
 
 }  // namespace glimwick

@@ -10,7 +10,8 @@ namespace glimwick {
 
 class QtServices : public Services {
  public:
-  explicit QtServices(QWidget& window) : window_(window) {}
+  // window owns the message box; surface is its client area, which holds the board.
+  QtServices(QWidget& window, const QWidget& surface) : window_(window), surface_(surface) {}
 
   void ShowMessageBox(std::string_view text, std::string_view title) override;
   void RepaintNow() override;
@@ -19,6 +20,7 @@ class QtServices : public Services {
 
  private:
   QWidget& window_;
+  const QWidget& surface_;
   ClockRandom random_;
 };
 

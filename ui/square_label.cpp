@@ -10,12 +10,6 @@ namespace glimwick {
 
 namespace {
 
-constexpr int kSquareTwips = 495;
-// Squares lie 480 twips apart, so neighbours share their one-pixel border.
-constexpr int kSquareStepTwips = 480;
-constexpr int kBoardLeftTwips = 1680;
-constexpr int kBoardTopTwips = 720;
-
 constexpr const char* kRowNames[] = {"Top", "Middle", "Bottom"};
 constexpr const char* kColumnNames[] = {"left", "middle", "right"};
 
@@ -25,8 +19,8 @@ SquareLabel::SquareLabel(Square square, QWidget* parent) : QLabel(parent), squar
   setObjectName(QStringLiteral("lblSquare(%1)").arg(square));
   const int row = square / 3;
   const int column = square % 3;
-  setGeometry(TwipsRect{kBoardLeftTwips + column * kSquareStepTwips,
-                        kBoardTopTwips + row * kSquareStepTwips, kSquareTwips, kSquareTwips}
+  setGeometry(TwipsRect{kBoardPlace.left + column * kSquareStepTwips,
+                        kBoardPlace.top + row * kSquareStepTwips, kSquareTwips, kSquareTwips}
                   .ToPixels());
 
   // Flat: a plain one-pixel line, no sunken edge.

@@ -65,7 +65,9 @@ class GameWindowTest : public QObject {
     QCOMPARE(square->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
     square->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(BoardShown(window_), QStringLiteral("O...X...."));
+    // The press returns at once; the turn follows in the event loop.
+    QCOMPARE(BoardShown(window_), QStringLiteral("........."));
+    QTRY_COMPARE(BoardShown(window_), QStringLiteral("O...X...."));
     QCOMPARE(square->text(QAccessible::Name), QStringLiteral("X"));
     QCOMPARE(square->text(QAccessible::Description), QStringLiteral("Middle middle square"));
   }

@@ -9,6 +9,7 @@
 #include "app_setup.h"
 #include "message_box_catcher.h"
 #include "window_probe.h"
+#include "window_switch.h"
 
 using namespace glimwick;
 using namespace glimwick::testing;
@@ -142,8 +143,9 @@ class SoakTest : public QObject {
 
  private:
   void StartProgram() {
-    window_ = new MainWindow;
-    window_->show();
+    windows_ = std::make_unique<WindowSwitch>();
+    windows_->Start();
+    window_ = qobject_cast<MainWindow*>(windows_->current());
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
 
@@ -195,13 +197,13 @@ class SoakTest : public QObject {
       const QString mark = SquareAt(window_, i)->text();
       QVERIFY2(QString::fromUtf8(MarkText(window_->board().GetMark(i)).data()) == mark,
                qPrintable(where));
-      QVERIFY2(
-          QAccessible::queryAccessibleInterface(SquareAt(window_, i))->text(QAccessible::Name) ==
-              mark,
-          qPrintable(where));
+      const QString heard =
+          QAccessible::queryAccessibleInterface(SquareAt(window_, i))->text(QAccessible::Name);
+      QVERIFY2(heard == (mark.isEmpty() ? QStringLiteral("empty") : mark), qPrintable(where));
     }
   }
 
+  std::unique_ptr<WindowSwitch> windows_;
   QPointer<MainWindow> window_;
 };
 

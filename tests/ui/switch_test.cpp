@@ -10,17 +10,12 @@
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "window_probe.h"
+#include "window_switch.h"
 
 using namespace glimwick;
 using namespace glimwick::testing;
 
 namespace {
-
-MainWindow* OpenMainWindow() {
-  auto* window = new MainWindow;
-  window->show();
-  return window;
-}
 
 template <typename Window>
 Window* TheOnlyWindow() {
@@ -39,10 +34,13 @@ class SwitchTest : public QObject {
     QuietSizeHintWarnings();
   }
 
-  void cleanup() { qDeleteAll(LoadedWindows()); }
+  void cleanup() {
+    qDeleteAll(LoadedWindows());
+    windows_.reset();
+  }
 
   void creditsThenReturnGivesAFreshMainWindow() {
-    QPointer<MainWindow> first = OpenMainWindow();
+    QPointer<MainWindow> first = StartProgram();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     MessageBoxCatcher boxes;
     for (int square : {0, 1, 2}) QTest::mouseClick(SquareAt(first, square), Qt::LeftButton);
@@ -77,7 +75,7 @@ class SwitchTest : public QObject {
   }
 
   void creditsWindowAsDesigned() {
-    auto* main = OpenMainWindow();
+    auto* main = StartProgram();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
@@ -123,7 +121,7 @@ class SwitchTest : public QObject {
   }
 
   void creditsOpensAtItsDesignPlaceEachTime() {
-    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     for (int round = 0; round < 2; ++round) {
       auto* credits = TheOnlyWindow<CreditsWindow>();
       QVERIFY(credits);
@@ -139,7 +137,7 @@ class SwitchTest : public QObject {
   }
 
   void menuKeysDoNothingInTheCreditsWindow() {
-    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
     QVERIFY(QTest::qWaitForWindowActive(credits));
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
@@ -152,7 +150,7 @@ class SwitchTest : public QObject {
   }
 
   void closingTheCreditsWindowEndsTheProgram() {
-    OpenMainWindow()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
     QVERIFY(credits);
     QVERIFY(EventLoopEnds([credits] { credits->close(); }));
@@ -160,13 +158,13 @@ class SwitchTest : public QObject {
   }
 
   void closingTheMainWindowEndsTheProgram() {
-    auto* main = OpenMainWindow();
+    auto* main = StartProgram();
     QVERIFY(EventLoopEnds([main] { main->close(); }));
     QVERIFY(LoadedWindows().isEmpty());
   }
 
   void exitEndsTheProgramAtOnceEvenAfterAWin() {
-    QPointer<MainWindow> main = OpenMainWindow();
+    QPointer<MainWindow> main = StartProgram();
     MessageBoxCatcher boxes;
     for (int square : {0, 1, 2}) main->board().SetMark(square, Mark::X);
     QTest::mouseClick(SquareAt(main, 4), Qt::LeftButton);
@@ -178,6 +176,16 @@ class SwitchTest : public QObject {
     QVERIFY(LoadedWindows().isEmpty());
     QCOMPARE(boxes.seen().size(), size_t(1));
   }
+
+ private:
+  // As the program starts: the switch opens the first main window.
+  MainWindow* StartProgram() {
+    windows_ = std::make_unique<WindowSwitch>();
+    windows_->Start();
+    return qobject_cast<MainWindow*>(windows_->current());
+  }
+
+  std::unique_ptr<WindowSwitch> windows_;
 };
 
 QTEST_MAIN(SwitchTest)

@@ -1,0 +1,182 @@
+// The win message box as a screen reader meets it: a press that returns at once, and nothing,
+// whichever way it comes, gets past the box while it is open.
+#include <QAccessible>
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "app_setup.h"
+#include "message_box_catcher.h"
+#include "window_probe.h"
+#include "window_switch.h"
+
+using namespace glimwick;
+using namespace glimwick::testing;
+
+namespace {
+
+void Press(QObject* object) {
+  QAccessibleInterface* target = QAccessible::queryAccessibleInterface(object);
+  QVERIFY(target && target->actionInterface());
+  target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QAction* Item(QWidget* window, const char* name) {
+  return window->findChild<QAction*>(QLatin1String(name));
+}
+
+int Count(const QWidgetList& windows, const QMetaObject& kind) {
+  int count = 0;
+  for (QWidget* window : windows) count += window->metaObject()->inherits(&kind) ? 1 : 0;
+  return count;
+}
+
+// The board, with the top row one X short of a win.
+void SetUpWinForX(MainWindow* window) {
+  for (int square : {0, 1}) window->board().SetMark(square, Mark::X);
+  for (int square : {3, 4}) window->board().SetMark(square, Mark::O);
+}
+
+}  // namespace
+
+class WinBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    SetUpApplication();
+    QuietSizeHintWarnings();
+  }
+
+  void init() {
+    windows_ = std::make_unique<WindowSwitch>();
+    windows_->Start();
+    main_ = qobject_cast<MainWindow*>(windows_->current());
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+  }
+
+  void cleanup() {
+    qDeleteAll(LoadedWindows());
+    windows_.reset();
+  }
+
+  void winningPressReturnsBeforeTheBoxOpens() {
+    SetUpWinForX(main_);
+    MessageBoxCatcher boxes;
+
+    Press(SquareAt(main_, 2));
+
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(BoardShown(main_), QStringLiteral("XX.OO...."));
+    QTRY_COMPARE(boxes.seen().size(), size_t(1));
+    QCOMPARE(boxes.seen().front().text, QStringLiteral("The player using the \"X\" won."));
+    QTest::qWait(50);
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    QCOMPARE(BoardShown(main_), QStringLiteral("XXXOO...."));
+  }
+
+  void nothingGetsPastTheOpenBox() {
+    SetUpWinForX(main_);
+    QPointer<MainWindow> main = main_;
+    QString boardAfter;
+    QStringList linesAfter;
+    int boxesOpen = 0;
+    QWidgetList windowsAfter;
+    MessageBoxCatcher boxes([&] {
+      // Every way in a screen reader has, then a player's clicks and keys.
+      Press(SquareAt(main, 5));
+      for (const char* item : {"mnuFileNew", "cred", "mnuFileExit"}) Press(Item(main, item));
+      for (const char* item : {"mnuFileNew", "cred", "mnuFileExit"}) Item(main, item)->trigger();
+      const QPoint square8 = SquareAt(main, 8)->mapTo(main, QPoint(16, 16));
+      QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, square8);
+      for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+        QTest::keyClick(main->windowHandle(), key);
+      }
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+      boardAfter = BoardShown(main);
+      linesAfter = VisibleStrikeLines(main);
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        boxesOpen += qobject_cast<QMessageBox*>(widget) && widget->isVisible() ? 1 : 0;
+      }
+      windowsAfter = LoadedWindows();
+    });
+
+    QTest::mouseClick(SquareAt(main, 2), Qt::LeftButton);
+
+    QVERIFY(!main.isNull());
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    QCOMPARE(boxesOpen, 1);
+    QCOMPARE(boardAfter, QStringLiteral("XXXOO...."));
+    QCOMPARE(linesAfter, QStringList{QStringLiteral("Line3(0)")});
+    QCOMPARE(windowsAfter, QWidgetList{main});
+
+    // After OK the game goes on as before the box: one window, the won board, no late answers.
+    QCoreApplication::processEvents();
+    QCOMPARE(LoadedWindows(), QWidgetList{main});
+    QVERIFY(main->isVisible());
+    QCOMPARE(BoardShown(main), QStringLiteral("XXXOO...."));
+    QCOMPARE(boxes.seen().size(), size_t(1));
+  }
+
+  void theBoxOpensClearOfTheBoardWithTheWindowAsOwner() {
+    SetUpWinForX(main_);
+    QRect boxFrame;
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    MessageBoxCatcher boxes([&] {
+      QWidget* box = QApplication::activeModalWidget();
+      boxFrame = box->frameGeometry();
+      owner = box->parentWidget();
+      modality = box->windowModality();
+    });
+    QTest::mouseClick(SquareAt(main_, 2), Qt::LeftButton);
+
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    const QWidget* surface = main_->centralWidget();
+    const QRect board(surface->mapToGlobal(QPoint(112, 48)), QSize(97, 97));
+    QVERIFY2(!boxFrame.intersects(board), qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                                                         .arg(boxFrame.x())
+                                                         .arg(boxFrame.y())
+                                                         .arg(boxFrame.width())
+                                                         .arg(boxFrame.height())));
+    QVERIFY(main_->screen()->availableGeometry().contains(boxFrame));
+    QCOMPARE(owner, main_.data());
+    QCOMPARE(modality, Qt::ApplicationModal);
+  }
+
+  void creditsTwiceAtOnceOpensOneCreditsWindow() {
+    Press(Item(main_, "cred"));
+    Press(Item(main_, "cred"));
+    const QWidgetList shown = LoadedWindows();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(Count(shown, CreditsWindow::staticMetaObject), 1);
+    QVERIFY(main_.isNull());
+  }
+
+  void returnTwiceAtOnceOpensOneMainWindow() {
+    Item(main_, "cred")->trigger();
+    auto* command1 = windows_->current()->findChild<QPushButton*>(QStringLiteral("Command1"));
+    // A button's press action clicks it a moment later, as a key would.
+    Press(command1);
+    Press(command1);
+    command1->click();
+    QTRY_COMPARE(Count(LoadedWindows(), MainWindow::staticMetaObject), 1);
+    QTest::qWait(300);
+    const QWidgetList shown = LoadedWindows();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(Count(shown, MainWindow::staticMetaObject), 1);
+  }
+
+ private:
+  std::unique_ptr<WindowSwitch> windows_;
+  QPointer<MainWindow> main_;
+};
+
+QTEST_MAIN(WinBoxTest)
+#include "win_box_test.moc"
