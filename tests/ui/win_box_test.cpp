@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -85,8 +86,21 @@ class WinBoxTest : public QObject {
     QString boardAfter;
     QStringList linesAfter;
     int boxesOpen = 0;
+    int secondBoxes = 0;
     QWidgetList windowsAfter;
     MessageBoxCatcher boxes([&] {
+      // A second box would wait for an OK no one gives: count it and close it.
+      QWidget* first = QApplication::activeModalWidget();
+      QTimer secondBoxCloser;
+      QObject::connect(&secondBoxCloser, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (open && open != first) {
+          ++secondBoxes;
+          open->reject();
+        }
+      });
+      secondBoxCloser.start(0);
+
       // Every way in a screen reader has, then a player's clicks and keys.
       Press(SquareAt(main, 5));
       for (const char* item : {"mnuFileNew", "cred", "mnuFileExit"}) Press(Item(main, item));
@@ -112,6 +126,7 @@ class WinBoxTest : public QObject {
     QVERIFY(!main.isNull());
     QCOMPARE(boxes.seen().size(), size_t(1));
     QCOMPARE(boxesOpen, 1);
+    QCOMPARE(secondBoxes, 0);
     QCOMPARE(boardAfter, QStringLiteral("XXXOO...."));
     QCOMPARE(linesAfter, QStringList{QStringLiteral("Line3(0)")});
     QCOMPARE(windowsAfter, QWidgetList{main});
