@@ -165,6 +165,16 @@ class WinBoxTest : public QObject {
     QCOMPARE(modality, Qt::ApplicationModal);
   }
 
+  void pressQueuedBeforeCreditsPlaysNothing() {
+    SetUpWinForX(main_);
+    MessageBoxCatcher boxes;
+    Press(SquareAt(main_, 2));
+    Item(main_, "cred")->trigger();
+    QTest::qWait(50);
+    QVERIFY(boxes.seen().empty());
+    QCOMPARE(Count(LoadedWindows(), CreditsWindow::staticMetaObject), 1);
+  }
+
   void creditsTwiceAtOnceOpensOneCreditsWindow() {
     Press(Item(main_, "cred"));
     Press(Item(main_, "cred"));
