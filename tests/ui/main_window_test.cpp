@@ -63,6 +63,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(SquareAt(window_, 4)->text(), QStringLiteral("X"));
     QAccessibleInterface* square = QAccessible::queryAccessibleInterface(SquareAt(window_, 0));
     QCOMPARE(square->text(QAccessible::Name), QStringLiteral("O"));
+    // An empty square is named so that a screen reader has something to say.
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(SquareAt(window_, 1));
+    QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("empty"));
     board.SetMark(4, Mark::Empty);
     QCOMPARE(board.GetMark(4), Mark::Empty);
   }
@@ -122,6 +125,7 @@ class MainWindowTest : public QObject {
 
   void windowHasItsDesignCaptionPlaceAndSize() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Glimwick"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_)->role(), QAccessible::Window);
     QVERIFY(!window_->windowIcon().isNull());
     QCOMPARE(window_->centralWidget()->size(), QSize(329, 175));
     QCOMPARE(window_->pos(), QPoint(216, 151));
@@ -240,17 +244,24 @@ class MainWindowTest : public QObject {
     auto* menu = window_->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&Game"));
-    QStringList captions, keys, names;
+    QStringList captions, keys, names, spoken, spokenKeys;
     for (QAction* action : menu->actions()) {
       QVERIFY(!action->isSeparator() && action->isEnabled() && action->isVisible() &&
               !action->isChecked());
       captions << action->text();
       keys << action->shortcut().toString();
       names << action->objectName();
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+      QCOMPARE(item->role(), QAccessible::MenuItem);
+      spoken << item->text(QAccessible::Name);
+      spokenKeys << item->text(QAccessible::Accelerator);
     }
     QCOMPARE(names, QStringList({"mnuFileNew", "cred", "mnuFileExit"}));
     QCOMPARE(captions, QStringList({"&New Game", "&Credits", "&Exit\tAlt+F4"}));
     QCOMPARE(keys, QStringList({"F1", "F2", "F3"}));
+    // A screen reader hears each item by its caption, and the key that chooses it apart.
+    QCOMPARE(spoken, QStringList({"New Game", "Credits", "Exit"}));
+    QCOMPARE(spokenKeys, QStringList({"F1", "F2", "F3"}));
   }
 
   void shortcutKeysReachTheirCommands_data() {

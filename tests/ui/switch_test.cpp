@@ -1,4 +1,5 @@
 // The switch between the main window and the credits window, and the ways the program ends.
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,6 +86,10 @@ class SwitchTest : public QObject {
     QCOMPARE(credits->size(), QSize(329, 191));
     QCOMPARE(credits->pos(), QPoint(553, 134));
     QVERIFY(!credits->testAttribute(Qt::WA_SetWindowIcon));
+    // A screen reader announces it as a window, by its caption, as it does the main window.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(credits);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Credits"));
 
     auto* command1 = credits->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(command1->text(), QStringLiteral("Return"));
