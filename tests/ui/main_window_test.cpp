@@ -252,6 +252,7 @@ class MainWindowTest : public QObject {
       keys << action->shortcut().toString();
       names << action->objectName();
       QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+      QVERIFY(item);
       QCOMPARE(item->role(), QAccessible::MenuItem);
       spoken << item->text(QAccessible::Name);
       spokenKeys << item->text(QAccessible::Accelerator);
