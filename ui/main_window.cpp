@@ -180,7 +180,7 @@ void MainWindow::BuildMenu() {
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(item.key));
     connect(action, &QAction::triggered, this, [this, command = item.command] {
-      if (WindowsTakeInput()) (this->*command)();
+      if (TakesInput()) (this->*command)();
     });
     if (item.command == &MainWindow::ExitChosen) mnuFileExit_ = action;
   }
@@ -191,9 +191,14 @@ void MainWindow::Load() {
   mnuFileExit_->setText(QStringLiteral("&Exit") + QChar(9) + QStringLiteral("Alt+F4"));
 }
 
+bool MainWindow::TakesInput() const {
+  // A screen reader's command can also reach a window already closed and not yet deleted: the
+  // second of two commands sent together with Credits, or a press queued before it.
+  return WindowsTakeInput() && isVisible();
+}
+
 void MainWindow::SquareClicked(Square square) {
-  // A press that a screen reader queued can arrive after the window was closed.
-  if (WindowsTakeInput() && isVisible()) PlayTurn(*board_, *services_, square);
+  if (TakesInput()) PlayTurn(*board_, *services_, square);
 }
 
 void MainWindow::NewGameChosen() { NewGame(*board_); }

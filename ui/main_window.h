@@ -30,6 +30,8 @@ class MainWindow : public QMainWindow {
   void BuildControls(QWidget* surface);
   void BuildMenu();
   void Load();
+  // Not while a modal box is open, nor once the window is closed.
+  bool TakesInput() const;
 
   void SquareClicked(Square square);
   void NewGameChosen();

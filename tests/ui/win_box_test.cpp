@@ -175,6 +175,22 @@ class WinBoxTest : public QObject {
     QCOMPARE(Count(LoadedWindows(), CreditsWindow::staticMetaObject), 1);
   }
 
+  void commandsSentWithCreditsDoNothing() {
+    QPointer<MainWindow> main = main_;
+    MessageBoxCatcher boxes;
+    Press(SquareAt(main, 4));
+    QTest::qWait(20);
+    Press(Item(main, "cred"));
+    // Still alive until its deletion runs, but no longer the window shown.
+    Press(Item(main, "mnuFileNew"));
+    Press(Item(main, "mnuFileExit"));
+    QCOMPARE(BoardShown(main), QStringLiteral("O...X...."));
+    QTest::qWait(50);
+    const QWidgetList shown = LoadedWindows();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(Count(shown, CreditsWindow::staticMetaObject), 1);
+  }
+
   void creditsTwiceAtOnceOpensOneCreditsWindow() {
     Press(Item(main_, "cred"));
     Press(Item(main_, "cred"));
