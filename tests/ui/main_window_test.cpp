@@ -38,9 +38,8 @@ class MainWindowTest : public QObject {
   }
 
   void init() {
-    window_ = new MainWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = OpenMainWindow();
+    QVERIFY(window_);
   }
 
   void cleanup() { delete window_.data(); }

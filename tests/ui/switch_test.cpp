@@ -16,12 +16,6 @@ using namespace glimwick::testing;
 
 namespace {
 
-MainWindow* OpenMainWindow() {
-  auto* window = new MainWindow;
-  window->show();
-  return window;
-}
-
 template <typename Window>
 Window* TheOnlyWindow() {
   const QWidgetList windows = LoadedWindows();
