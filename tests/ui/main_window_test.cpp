@@ -8,7 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 #include "app_setup.h"
+#include "distinct_palette.h"
 #include "main_window.h"
 #include "score_box.h"
 #include "strike_line.h"
@@ -26,6 +29,19 @@ QWidget* Strike(QWidget* window, WinLine line) {
   return window->findChild<QWidget*>(QLatin1String(kStrikeLineNames[static_cast<int>(line)]));
 }
 
+// Whether a solid pen 3 pixels wide with square caps, drawn from the centre of the line's first
+// end pixel to that of its last, covers the centre of this pixel.
+bool UnderStrikePen(QLine line, QPoint pixel) {
+  constexpr qreal kHalfWidth = 1.5;
+  const QPointF along(line.p2() - line.p1());
+  const qreal length = std::hypot(along.x(), along.y());
+  const QPointF offset(pixel - line.p1());
+  const qreal lengthwise = (offset.x() * along.x() + offset.y() * along.y()) / length;
+  const qreal crosswise = (offset.x() * along.y() - offset.y() * along.x()) / length;
+  return std::abs(crosswise) <= kHalfWidth && lengthwise >= -kHalfWidth &&
+         lengthwise <= length + kHalfWidth;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -35,6 +51,7 @@ class MainWindowTest : public QObject {
   void initTestCase() {
     SetUpApplication();
     QuietSizeHintWarnings();
+    UseDistinctPalette();
   }
 
   void init() {
@@ -100,23 +117,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(strike->objectName(), QLatin1String(QTest::currentDataTag()));
     QCOMPARE(strike->line(), pixels);
 
-    // Drawn over the red squares and their marks, in the marks' colour, end pixels included.
+    // The grid and the marks take another colour here, so that a line's end pixels, which lie on
+    // the board's border, show whether the line reaches them.
+    for (int i = 0; i < kSquareCount; ++i) {
+      QPalette colours = SquareAt(window_, i)->palette();
+      colours.setColor(QPalette::WindowText, DistinctPalette().color(QPalette::ToolTipText));
+      SquareAt(window_, i)->setPalette(colours);
+    }
     window_->board().SetMark(4, Mark::X);
+    QWidget* surface = window_->centralWidget();
+    const QImage before = surface->grab().toImage();
     window_->board().ShowStrikeLine(static_cast<WinLine>(line));
-    const QImage shot = window_->centralWidget()->grab().toImage();
-    const QColor ink = window_->palette().color(QPalette::Text);
-    const QPoint middle = (pixels.p1() + pixels.p2()) / 2;
-    for (const QPoint& point : {pixels.p1(), middle, pixels.p2()}) {
-      QCOMPARE(shot.pixelColor(point), ink);
+    const QImage after = surface->grab().toImage();
+
+    // Every pixel under the pen turns the text colour, over squares, borders and mark alike; every
+    // other pixel, those just beside the line's width among them, stays as it was.
+    const QColor ink = DistinctPalette().color(QPalette::Text);
+    const QRect board(112, 48, 97, 97);
+    QStringList wrong;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        const QPoint pixel(x, y);
+        const bool covered = board.contains(pixel) && UnderStrikePen(pixels, pixel);
+        if (after.pixelColor(pixel) != (covered ? ink : before.pixelColor(pixel))) {
+          wrong << QStringLiteral("(%1, %2)%3").arg(x).arg(y).arg(covered ? "" : " beside");
+        }
+      }
     }
-    // Three pixels wide: beside a row's line in its first square, the red shows again.
-    if (pixels.dy() == 0) {
-      const QPoint inFirstSquare = pixels.p1() + QPoint(6, 0);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 1)), ink);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -1)), ink);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 2)), QColor(255, 0, 0));
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -2)), QColor(255, 0, 0));
-    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels wrong, among them %2")
+                                             .arg(wrong.size())
+                                             .arg(wrong.mid(0, 8).join(QStringLiteral(", ")))));
   }
 
   void windowHasItsDesignCaptionPlaceAndSize() {
