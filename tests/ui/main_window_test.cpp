@@ -265,6 +265,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(SquareAt(window_, 0)->text(), QString());
   }
 
+  void aClickIsAPressAndAReleaseOnTheSameSquare_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<QString>("board");
+    const int left = Qt::LeftButton, right = Qt::RightButton;
+    const QPoint square0(128, 64), square1(160, 64), besideTheBoard(100, 64);
+    QTest::newRow("on square 0") << left << square0 << square0 << "X...O....";
+    QTest::newRow("from square 0 to square 1") << left << square0 << square1 << ".........";
+    QTest::newRow("from square 0 off the board")
+        << left << square0 << besideTheBoard << ".........";
+    QTest::newRow("from off the board to square 0")
+        << left << besideTheBoard << square0 << ".........";
+    QTest::newRow("right button on square 0") << right << square0 << square0 << ".........";
+  }
+
+  void aClickIsAPressAndAReleaseOnTheSameSquare() {
+    QFETCH(int, button);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(QString, board);
+    // Through the window, as a pointer: the widget under the press gets the release.
+    QWindow* window = window_->windowHandle();
+    QWidget* surface = window_->centralWidget();
+    QTest::mousePress(window, Qt::MouseButton(button), {}, surface->mapTo(window_, press));
+    QTest::mouseRelease(window, Qt::MouseButton(button), {}, surface->mapTo(window_, release));
+    QCOMPARE(BoardShown(window_), board);
+  }
+
   void menuCaptionsAfterLoad() {
     auto* menu = window_->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);
