@@ -159,6 +159,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pointSizeF(), 8.25);
     QCOMPARE(font.weight(), QFont::Bold);
+    // The name the window manager and screen readers are told.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Trirow"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name),
+             QStringLiteral("Trirow"));
   }
 
   void controlsStandAtTheirDesignPlaces_data() {
@@ -168,23 +172,32 @@ class MainWindowTest : public QObject {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("edge");
+    QTest::addColumn<QString>("accessibleName");  // what a screen reader calls it
     const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
     // clang-format off
-    QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2;
-    QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2;
-    QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0;
-    QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0;
-    QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2;
-    QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2;
-    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:"
-                            << "Andy" << 14.25 << left << 2;
-    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:"
-                            << "Andy" << 14.25 << centre << 2;
+    QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2
+                           << "Your Wins:";
+    QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2
+                           << "Tibbun's Wins:";
+    QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0
+                            << "Glimwick";
+    QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0
+                            << "o";
+    QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2
+                            << "Tibbun's portrait";
+    QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2
+                            << "Your portrait";
+    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:" << "Andy" << 14.25 << left << 2
+                            << "Your Wins:";
+    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:" << "Andy" << 14.25
+                            << centre << 2 << "Tibbun's Wins:";
     // clang-format on
     for (int i = 0; i < kSquareCount; ++i) {
       const QRect place(112 + 32 * (i % 3), 48 + 32 * (i / 3), 33, 33);
+      // A square's name is its mark, looked at with the marks.
       QTest::newRow(qPrintable(QStringLiteral("lblSquare(%1)").arg(i)))
-          << place << QString() << QStringLiteral("MS Sans Serif") << 24.0 << centre << 1;
+          << place << QString() << QStringLiteral("MS Sans Serif") << 24.0 << centre << 1
+          << QString();
     }
   }
 
@@ -195,10 +208,15 @@ class MainWindowTest : public QObject {
     QFETCH(qreal, points);
     QFETCH(int, alignment);
     QFETCH(int, edge);
+    QFETCH(QString, accessibleName);
     auto* control = window_->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), window_->centralWidget());
     QCOMPARE(control->geometry(), geometry);
+    if (!accessibleName.isEmpty()) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+               accessibleName);
+    }
     if (!family.isEmpty()) {
       QCOMPARE(control->font().family(), family);
       QCOMPARE(control->font().pointSizeF(), points);
@@ -223,6 +241,27 @@ class MainWindowTest : public QObject {
       }
       QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
+  }
+
+  void squaresAreDescribedByRowThenColumn_data() {
+    QTest::addColumn<int>("square");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("0") << 0 << "Top left square";
+    QTest::newRow("1") << 1 << "Top middle square";
+    QTest::newRow("2") << 2 << "Top right square";
+    QTest::newRow("3") << 3 << "Middle left square";
+    QTest::newRow("4") << 4 << "Middle middle square";
+    QTest::newRow("5") << 5 << "Middle right square";
+    QTest::newRow("6") << 6 << "Bottom left square";
+    QTest::newRow("7") << 7 << "Bottom middle square";
+    QTest::newRow("8") << 8 << "Bottom right square";
+  }
+
+  void squaresAreDescribedByRowThenColumn() {
+    QFETCH(int, square);
+    QFETCH(QString, description);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(SquareAt(window_, square));
+    QCOMPARE(reader->text(QAccessible::Description), description);
   }
 
   void missingFacesAreStoodInFor() {
