@@ -1,13 +1,17 @@
 // The main window as built: its controls, board, strike lines, menu, focus and clicks.
 #include <QAccessible>
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app_setup.h"
@@ -40,6 +44,40 @@ bool UnderStrikePen(QLine line, QPoint pixel) {
   const qreal crosswise = (offset.x() * along.y() - offset.y() * along.x()) / length;
   return std::abs(crosswise) <= kHalfWidth && lengthwise >= -kHalfWidth &&
          lengthwise <= length + kHalfWidth;
+}
+
+// Counts the timeouts of every QTimer while it lives, and remembers which timers they were.
+class TimerTicks : public QObject {
+ public:
+  TimerTicks() { QCoreApplication::instance()->installEventFilter(this); }
+
+  int count() const { return count_; }
+  const QSet<QTimer*>& timers() const { return timers_; }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (auto* timer = qobject_cast<QTimer*>(receiver); timer && event->type() == QEvent::Timer) {
+      ++count_;
+      timers_.insert(timer);
+    }
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+  QSet<QTimer*> timers_;
+};
+
+// The pixels in which a score box differs from its picture without the focus: its caret.
+QList<QColor> CaretPixels(QWidget* box, const QImage& withoutFocus) {
+  const QImage shot = box->grab().toImage();
+  QList<QColor> caret;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if (shot.pixel(x, y) != withoutFocus.pixel(x, y)) caret << shot.pixelColor(x, y);
+    }
+  }
+  return caret;
 }
 
 }  // namespace
@@ -406,6 +444,43 @@ class MainWindowTest : public QObject {
     // The labels above name the boxes for a screen reader.
     QCOMPARE(QAccessible::queryAccessibleInterface(text1)->text(QAccessible::Name),
              QStringLiteral("Your Wins:"));
+  }
+
+  void scoreBoxCaretBlinksAtTheSystemsRateInTheTextColour() {
+    // A rate of the test's own, which a box with a rate of its own would not keep.
+    constexpr int kRate = 400;
+    const int systemRate = QApplication::cursorFlashTime();
+    const auto restoreRate = qScopeGuard([&] { QApplication::setCursorFlashTime(systemRate); });
+    QApplication::setCursorFlashTime(kRate);
+    auto* text1 = window_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* text2 = window_->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    text1->setFocus();
+    const QImage withoutFocus = text2->grab().toImage();
+
+    TimerTicks ticks;
+    text2->setFocus();
+    const QColor ink = DistinctPalette().color(QPalette::Text);
+    const QList<QColor> caret = CaretPixels(text2, withoutFocus);
+    QVERIFY(!caret.isEmpty());
+    QVERIFY2(std::all_of(caret.begin(), caret.end(), [&](QColor pixel) { return pixel == ink; }),
+             "the caret is drawn in the text colour");
+
+    // Each tick of the blink turns the caret off or back on: on for half the rate, off for half.
+    bool seenOff = false, seenOnAgain = false;
+    QDeadlineTimer deadline(10'000);
+    while (!seenOnAgain && !deadline.hasExpired()) {
+      QTest::qWait(20);
+      const int count = ticks.count();
+      QCOMPARE(CaretPixels(text2, withoutFocus).isEmpty(), count % 2 == 1);
+      seenOff = seenOff || count % 2 == 1;
+      seenOnAgain = seenOff && count % 2 == 0;
+    }
+    QVERIFY(seenOnAgain);
+    // Every tick came from one repeating timer, at half the system's rate.
+    QCOMPARE(ticks.timers().size(), 1);
+    QTimer* blink = *ticks.timers().begin();
+    QCOMPARE(blink->interval(), kRate / 2);
+    QVERIFY(!blink->isSingleShot());
   }
 
   void backgroundIsDrawnUnscaledWithWindowColourBeyond() {
