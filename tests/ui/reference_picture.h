@@ -92,7 +92,8 @@ inline QString CompareWithReference(const QImage& grab, const QString& name,
   DifferencePicture(reference, grabbed).save(differencePath);
   return QStringLiteral(
              "%1: %2 of %3 pixels differ, all within x %4..%5, y %6..%7; the first at (%8, %9) "
-             "is %10 where the reference has %11. Grab: %12 Differences (magenta): %13")
+             "is %10 where the reference has %11. Grab: %12 Differences (magenta): %13; if the new "
+             "look is meant, scripts/update-reference-pictures redraws the references.")
       .arg(name)
       .arg(differing)
       .arg(reference.width() * reference.height())
