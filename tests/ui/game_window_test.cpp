@@ -44,9 +44,8 @@ class GameWindowTest : public QObject {
   }
 
   void init() {
-    window_ = new MainWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = OpenMainWindow();
+    QVERIFY(window_);
   }
 
   void cleanup() { delete window_.data(); }

@@ -1,14 +1,21 @@
 // The main window as built: its controls, board, strike lines, menu, focus and clicks.
 #include <QAccessible>
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app_setup.h"
+#include "distinct_palette.h"
 #include "main_window.h"
 #include "score_box.h"
 #include "strike_line.h"
@@ -26,6 +33,53 @@ QWidget* Strike(QWidget* window, WinLine line) {
   return window->findChild<QWidget*>(QLatin1String(kStrikeLineNames[static_cast<int>(line)]));
 }
 
+// Whether a solid pen 3 pixels wide with square caps, drawn from the centre of the line's first
+// end pixel to that of its last, covers the centre of this pixel.
+bool UnderStrikePen(QLine line, QPoint pixel) {
+  constexpr qreal kHalfWidth = 1.5;
+  const QPointF along(line.p2() - line.p1());
+  const qreal length = std::hypot(along.x(), along.y());
+  const QPointF offset(pixel - line.p1());
+  const qreal lengthwise = (offset.x() * along.x() + offset.y() * along.y()) / length;
+  const qreal crosswise = (offset.x() * along.y() - offset.y() * along.x()) / length;
+  return std::abs(crosswise) <= kHalfWidth && lengthwise >= -kHalfWidth &&
+         lengthwise <= length + kHalfWidth;
+}
+
+// Counts the timeouts of every QTimer while it lives, and remembers which timers they were.
+class TimerTicks : public QObject {
+ public:
+  TimerTicks() { QCoreApplication::instance()->installEventFilter(this); }
+
+  int count() const { return count_; }
+  const QSet<QTimer*>& timers() const { return timers_; }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (auto* timer = qobject_cast<QTimer*>(receiver); timer && event->type() == QEvent::Timer) {
+      ++count_;
+      timers_.insert(timer);
+    }
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+  QSet<QTimer*> timers_;
+};
+
+// The pixels in which a score box differs from its picture without the focus: its caret.
+QList<QColor> CaretPixels(QWidget* box, const QImage& withoutFocus) {
+  const QImage shot = box->grab().toImage();
+  QList<QColor> caret;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if (shot.pixel(x, y) != withoutFocus.pixel(x, y)) caret << shot.pixelColor(x, y);
+    }
+  }
+  return caret;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -35,12 +89,12 @@ class MainWindowTest : public QObject {
   void initTestCase() {
     SetUpApplication();
     QuietSizeHintWarnings();
+    UseDistinctPalette();
   }
 
   void init() {
-    window_ = new MainWindow;
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = OpenMainWindow();
+    QVERIFY(window_);
   }
 
   void cleanup() { delete window_.data(); }
@@ -104,23 +158,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(strike->objectName(), QLatin1String(QTest::currentDataTag()));
     QCOMPARE(strike->line(), pixels);
 
-    // Drawn over the red squares and their marks, in the marks' colour, end pixels included.
+    // The grid and the marks take another colour here, so that a line's end pixels, which lie on
+    // the board's border, show whether the line reaches them.
+    for (int i = 0; i < kSquareCount; ++i) {
+      QPalette colours = SquareAt(window_, i)->palette();
+      colours.setColor(QPalette::WindowText, DistinctPalette().color(QPalette::ToolTipText));
+      SquareAt(window_, i)->setPalette(colours);
+    }
     window_->board().SetMark(4, Mark::X);
+    QWidget* surface = window_->centralWidget();
+    const QImage before = surface->grab().toImage();
     window_->board().ShowStrikeLine(static_cast<WinLine>(line));
-    const QImage shot = window_->centralWidget()->grab().toImage();
-    const QColor ink = window_->palette().color(QPalette::Text);
-    const QPoint middle = (pixels.p1() + pixels.p2()) / 2;
-    for (const QPoint& point : {pixels.p1(), middle, pixels.p2()}) {
-      QCOMPARE(shot.pixelColor(point), ink);
+    const QImage after = surface->grab().toImage();
+
+    // Every pixel under the pen turns the text colour, over squares, borders and mark alike; every
+    // other pixel, those just beside the line's width among them, stays as it was.
+    const QColor ink = DistinctPalette().color(QPalette::Text);
+    const QRect board(112, 48, 97, 97);
+    QStringList wrong;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        const QPoint pixel(x, y);
+        const bool covered = board.contains(pixel) && UnderStrikePen(pixels, pixel);
+        if (after.pixelColor(pixel) != (covered ? ink : before.pixelColor(pixel))) {
+          wrong << QStringLiteral("(%1, %2)%3").arg(x).arg(y).arg(covered ? "" : " beside");
+        }
+      }
     }
-    // Three pixels wide: beside a row's line in its first square, the red shows again.
-    if (pixels.dy() == 0) {
-      const QPoint inFirstSquare = pixels.p1() + QPoint(6, 0);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 1)), ink);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -1)), ink);
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, 2)), QColor(255, 0, 0));
-      QCOMPARE(shot.pixelColor(inFirstSquare + QPoint(0, -2)), QColor(255, 0, 0));
-    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels wrong, among them %2")
+                                             .arg(wrong.size())
+                                             .arg(wrong.mid(0, 8).join(QStringLiteral(", ")))));
   }
 
   void windowHasItsDesignCaptionPlaceAndSize() {
@@ -134,6 +201,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pointSizeF(), 8.25);
     QCOMPARE(font.weight(), QFont::Bold);
+    // The name the window manager and screen readers are told.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Trirow"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name),
+             QStringLiteral("Trirow"));
   }
 
   void controlsStandAtTheirDesignPlaces_data() {
@@ -143,23 +214,32 @@ class MainWindowTest : public QObject {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("edge");
+    QTest::addColumn<QString>("accessibleName");  // what a screen reader calls it
     const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
     // clang-format off
-    QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2;
-    QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2;
-    QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0;
-    QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0;
-    QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2;
-    QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2;
-    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:"
-                            << "Andy" << 14.25 << left << 2;
-    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:"
-                            << "Andy" << 14.25 << centre << 2;
+    QTest::newRow("Text1") << QRect(32, 152, 25, 25) << "0" << "Andy" << 11.25 << centre << 2
+                           << "Your Wins:";
+    QTest::newRow("Text2") << QRect(272, 152, 25, 26) << "0" << "Andy" << 12.0 << centre << 2
+                           << "Tibbun's Wins:";
+    QTest::newRow("Label1") << QRect(96, 8, 137, 25) << "Glimwick" << "Andy" << 15.75 << left << 0
+                            << "Glimwick";
+    QTest::newRow("Label2") << QRect(152, 16, 17, 17) << "o" << "Andy" << 14.25 << centre << 0
+                            << "o";
+    QTest::newRow("Image1") << QRect(240, 24, 83, 85) << "" << "" << 0.0 << 0 << 2
+                            << "Tibbun's portrait";
+    QTest::newRow("Image2") << QRect(8, 24, 79, 79) << "" << "" << 0.0 << 0 << 2
+                            << "Your portrait";
+    QTest::newRow("Label3") << QRect(8, 112, 81, 25) << "Your Wins:" << "Andy" << 14.25 << left << 2
+                            << "Your Wins:";
+    QTest::newRow("Label4") << QRect(232, 112, 97, 41) << "Tibbun's Wins:" << "Andy" << 14.25
+                            << centre << 2 << "Tibbun's Wins:";
     // clang-format on
     for (int i = 0; i < kSquareCount; ++i) {
       const QRect place(112 + 32 * (i % 3), 48 + 32 * (i / 3), 33, 33);
+      // A square's name is its mark, looked at with the marks.
       QTest::newRow(qPrintable(QStringLiteral("lblSquare(%1)").arg(i)))
-          << place << QString() << QStringLiteral("MS Sans Serif") << 24.0 << centre << 1;
+          << place << QString() << QStringLiteral("MS Sans Serif") << 24.0 << centre << 1
+          << QString();
     }
   }
 
@@ -170,10 +250,15 @@ class MainWindowTest : public QObject {
     QFETCH(qreal, points);
     QFETCH(int, alignment);
     QFETCH(int, edge);
+    QFETCH(QString, accessibleName);
     auto* control = window_->findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), window_->centralWidget());
     QCOMPARE(control->geometry(), geometry);
+    if (!accessibleName.isEmpty()) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+               accessibleName);
+    }
     if (!family.isEmpty()) {
       QCOMPARE(control->font().family(), family);
       QCOMPARE(control->font().pointSizeF(), points);
@@ -198,6 +283,27 @@ class MainWindowTest : public QObject {
       }
       QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
+  }
+
+  void squaresAreDescribedByRowThenColumn_data() {
+    QTest::addColumn<int>("square");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("0") << 0 << "Top left square";
+    QTest::newRow("1") << 1 << "Top middle square";
+    QTest::newRow("2") << 2 << "Top right square";
+    QTest::newRow("3") << 3 << "Middle left square";
+    QTest::newRow("4") << 4 << "Middle middle square";
+    QTest::newRow("5") << 5 << "Middle right square";
+    QTest::newRow("6") << 6 << "Bottom left square";
+    QTest::newRow("7") << 7 << "Bottom middle square";
+    QTest::newRow("8") << 8 << "Bottom right square";
+  }
+
+  void squaresAreDescribedByRowThenColumn() {
+    QFETCH(int, square);
+    QFETCH(QString, description);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(SquareAt(window_, square));
+    QCOMPARE(reader->text(QAccessible::Description), description);
   }
 
   void missingFacesAreStoodInFor() {
@@ -238,6 +344,35 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, shared);
     QCOMPARE(SquareAt(window_, 1)->text(), QStringLiteral("X"));
     QCOMPARE(SquareAt(window_, 0)->text(), QString());
+  }
+
+  void aClickIsAPressAndAReleaseOnTheSameSquare_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<QString>("board");
+    const int left = Qt::LeftButton, right = Qt::RightButton;
+    const QPoint square0(128, 64), square1(160, 64), besideTheBoard(100, 64);
+    QTest::newRow("on square 0") << left << square0 << square0 << "X...O....";
+    QTest::newRow("from square 0 to square 1") << left << square0 << square1 << ".........";
+    QTest::newRow("from square 0 off the board")
+        << left << square0 << besideTheBoard << ".........";
+    QTest::newRow("from off the board to square 0")
+        << left << besideTheBoard << square0 << ".........";
+    QTest::newRow("right button on square 0") << right << square0 << square0 << ".........";
+  }
+
+  void aClickIsAPressAndAReleaseOnTheSameSquare() {
+    QFETCH(int, button);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(QString, board);
+    // Through the window, as a pointer: the widget under the press gets the release.
+    QWindow* window = window_->windowHandle();
+    QWidget* surface = window_->centralWidget();
+    QTest::mousePress(window, Qt::MouseButton(button), {}, surface->mapTo(window_, press));
+    QTest::mouseRelease(window, Qt::MouseButton(button), {}, surface->mapTo(window_, release));
+    QCOMPARE(BoardShown(window_), board);
   }
 
   void menuCaptionsAfterLoad() {
@@ -321,6 +456,43 @@ class MainWindowTest : public QObject {
     // The labels above name the boxes for a screen reader.
     QCOMPARE(QAccessible::queryAccessibleInterface(text1)->text(QAccessible::Name),
              QStringLiteral("Your Wins:"));
+  }
+
+  void scoreBoxCaretBlinksAtTheSystemsRateInTheTextColour() {
+    // A rate of the test's own, which a box with a rate of its own would not keep.
+    constexpr int kRate = 400;
+    const int systemRate = QApplication::cursorFlashTime();
+    const auto restoreRate = qScopeGuard([&] { QApplication::setCursorFlashTime(systemRate); });
+    QApplication::setCursorFlashTime(kRate);
+    auto* text1 = window_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* text2 = window_->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    text1->setFocus();
+    const QImage withoutFocus = text2->grab().toImage();
+
+    TimerTicks ticks;
+    text2->setFocus();
+    const QColor ink = DistinctPalette().color(QPalette::Text);
+    const QList<QColor> caret = CaretPixels(text2, withoutFocus);
+    QVERIFY(!caret.isEmpty());
+    QVERIFY2(std::all_of(caret.begin(), caret.end(), [&](QColor pixel) { return pixel == ink; }),
+             "the caret is drawn in the text colour");
+
+    // Each tick of the blink turns the caret off or back on: on for half the rate, off for half.
+    bool seenOff = false, seenOnAgain = false;
+    QDeadlineTimer deadline(10'000);
+    while (!seenOnAgain && !deadline.hasExpired()) {
+      QTest::qWait(20);
+      const int count = ticks.count();
+      QCOMPARE(CaretPixels(text2, withoutFocus).isEmpty(), count % 2 == 1);
+      seenOff = seenOff || count % 2 == 1;
+      seenOnAgain = seenOff && count % 2 == 0;
+    }
+    QVERIFY(seenOnAgain);
+    // Every tick came from one repeating timer, at half the system's rate.
+    QCOMPARE(ticks.timers().size(), 1);
+    QTimer* blink = *ticks.timers().begin();
+    QCOMPARE(blink->interval(), kRate / 2);
+    QVERIFY(!blink->isSingleShot());
   }
 
   void backgroundIsDrawnUnscaledWithWindowColourBeyond() {

@@ -118,10 +118,10 @@ class SwitchTest : public QObject {
     QVERIFY(text.startsWith(QStringLiteral("Thank you for Downloading this Game. ")));
     QCOMPARE(text.count(QLatin1Char('.')), 2);
     QVERIFY(text.endsWith(QLatin1Char('.')));
-    const QRect inside = label2->contentsRect();
-    const QRect needed = QFontMetrics(label2->font())
-                             .boundingRect(inside, Qt::AlignHCenter | Qt::TextWordWrap, text);
-    QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
+    // The label's own measure, as it breaks the text at its width: no line is cut off and none
+    // is wider than the label.
+    const QSize needed(label2->minimumSizeHint().width(), label2->heightForWidth(label2->width()));
+    QVERIFY2(needed.width() <= label2->width() && needed.height() <= label2->height(),
              qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
   }
 
@@ -149,8 +149,13 @@ class SwitchTest : public QObject {
       QTest::keyClick(credits, key);
       QCOMPARE(TheOnlyWindow<CreditsWindow>(), credits);
     }
-    // Enter presses the focused Return button.
+    // Enter presses the focused Return button, the keypad's Enter as well.
     QTest::keyClick(credits->focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(TheOnlyWindow<MainWindow>());
+    TheOnlyWindow<MainWindow>()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    credits = TheOnlyWindow<CreditsWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(credits));
+    QTest::keyClick(credits->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_VERIFY(TheOnlyWindow<MainWindow>());
   }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,18 @@
 #include "strike_line.h"
 
 namespace glimwick::testing {
+
+// A new main window as the player finds it at start: shown and active, the focus in Text2.
+// Null, the window deleted, if it never becomes active.
+inline MainWindow* OpenMainWindow() {
+  auto* window = new MainWindow;
+  window->show();
+  if (!QTest::qWaitForWindowActive(window)) {
+    delete window;
+    return nullptr;
+  }
+  return window;
+}
 
 inline QLabel* SquareAt(QWidget* window, int index) {
   return window->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(index));
