@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "clock_random.h"
 #include "fake_board.h"
@@ -30,6 +32,16 @@ class RandomServices : public Services {
 
 std::uint64_t FrozenClock() { return 1'234'567'890; }
 
+// The first values of a source, each drawn after a reseed, as the random square draws them.
+std::vector<float> FirstDraws(ClockRandom& random) {
+  std::vector<float> draws;
+  for (int i = 0; i < 16; ++i) {
+    random.Reseed();
+    draws.push_back(random.Next());
+  }
+  return draws;
+}
+
 TEST(ClockRandom, ValuesStayBelowOne) {
   EXPECT_EQ(ClockRandom::UnitValue(0), 0.0f);
   EXPECT_LT(ClockRandom::UnitValue(0xFFFFFFFFu), 1.0f);
@@ -49,6 +61,28 @@ TEST(ClockRandom, ReseedingWithinOneClockReadingStillVaries) {
     values.insert(random.Next());
   }
   EXPECT_GT(values.size(), 90u);
+}
+
+// Launches at different times must not play the same squares: the clock reading is in the seed.
+TEST(ClockRandom, EachClockReadingStartsItsOwnSequence) {
+  ClockRandom first(FrozenClock);
+  ClockRandom again(FrozenClock);
+  ClockRandom later([] { return FrozenClock() + 1; });
+  ClockRandom much_later([] { return FrozenClock() + (std::uint64_t{1} << 32); });
+
+  const std::vector<float> draws = FirstDraws(first);
+  EXPECT_EQ(FirstDraws(again), draws) << "the same reading gives the same sequence";
+  EXPECT_NE(FirstDraws(later), draws);
+  EXPECT_NE(FirstDraws(much_later), draws) << "the clock's upper half counts too";
+}
+
+TEST(ClockRandom, ItsClockIsTheSystemClock) {
+  using std::chrono::system_clock;
+  const auto before = system_clock::now().time_since_epoch().count();
+  const std::uint64_t ticks = ClockRandom::SystemClockTicks();
+  const auto after = system_clock::now().time_since_epoch().count();
+  EXPECT_GE(ticks, static_cast<std::uint64_t>(before));
+  EXPECT_LE(ticks, static_cast<std::uint64_t>(after));
 }
 
 TEST(RandomEmptySquare, FrozenClockDrawEndsOnTheOneDrawableSquare) {
