@@ -14,6 +14,7 @@ namespace {
 using testing::FakeBoard;
 using testing::FakeServices;
 using testing::LineName;
+using testing::NameOf;
 
 struct WinCase {
   const char* board;
@@ -75,7 +76,7 @@ TEST_P(CheckWinTable, StrikesTheFirstLineThenNamesItsMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CheckWinTable, ::testing::ValuesIn(kWinCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
+                         [](const auto& info) { return NameOf(info.param.board); });
 
 TEST(WinMessage, ExactTextForEachMark) {
   EXPECT_EQ(WinMessage(Mark::X), "The player using the \"X\" won.");

@@ -268,9 +268,12 @@ TEST(EveryGame, EveryTurnOfEveryGameKeepsTheRules) {
   std::cout << "[ games    ] X wins " << count.x_wins << ", O wins " << count.o_wins
             << ", full board " << count.full << "; " << games.PositionsMet()
             << " distinct positions\n";
-  EXPECT_GT(count.x_wins + count.o_wins + count.full, 0);
-  EXPECT_GT(count.o_wins, 0);
-  EXPECT_GT(count.full, 0);
+  // Counted apart from this code: a change in any of them is a change in the rules.
+  EXPECT_EQ(count.x_wins + count.o_wins + count.full, 771);
+  EXPECT_EQ(count.x_wins, 11);
+  EXPECT_EQ(count.o_wins, 494);
+  EXPECT_EQ(count.full, 266);
+  EXPECT_EQ(games.PositionsMet(), 369u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace glimwick::testing {
 namespace {
 
@@ -33,6 +35,12 @@ char MarkChar(Mark mark) {
     case Mark::Empty: break;
   }
   return '.';
+}
+
+std::string NameOf(std::string_view position) {
+  std::string name(position);
+  std::ranges::replace(name, '.', '_');
+  return name;
 }
 
 FakeBoard::FakeBoard(std::string_view position) : position_(position) {

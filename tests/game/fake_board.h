@@ -97,6 +97,9 @@ class FakeServices : public Services {
   bool fail_on_empty_queue_ = true;
 };
 
+// A board's text as a test's name, which may hold only letters, digits and '_': "XX_XX____".
+std::string NameOf(std::string_view position);
+
 // A random value whose draw, floor(8v), is the given square.
 constexpr float DrawOf(Square square) { return (static_cast<float>(square) + 0.5f) / 8.0f; }
 

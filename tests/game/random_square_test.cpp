@@ -16,6 +16,7 @@ namespace {
 using testing::DrawOf;
 using testing::FakeBoard;
 using testing::FakeServices;
+using testing::NameOf;
 
 // The empty squares that a random draw can give: 0 to 7, never 8.
 std::set<Square> DrawableSquares(const std::string& position) {
@@ -76,7 +77,7 @@ TEST_P(ChanceTable, DrawsOnMarkedSquaresAreDiscarded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ChanceTable, ::testing::ValuesIn(kChanceCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
+                         [](const auto& info) { return NameOf(info.param.board); });
 
 TEST(RandomEmptySquare, TakesTheWholePartOfEightTimesTheValue) {
   // clang-format off

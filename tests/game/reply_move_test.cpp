@@ -11,6 +11,7 @@ namespace {
 
 using testing::FakeBoard;
 using testing::FakeServices;
+using testing::NameOf;
 
 struct ReplyCase {
   const char* board;
@@ -69,8 +70,27 @@ TEST_P(ReplyTable, RuleGivesItsSquareWithoutChance) {
   EXPECT_TRUE(board.ChangesAndRequests().empty()) << "the reply writes no mark";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ReplyTable, ::testing::ValuesIn(kReplyCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
+// Two of the rules 1 to 7 apply at once and would answer differently: the earlier rule answers.
+// One board for each pair of rules that can; no other pair ever finds two different squares
+// without an earlier rule answering first, so these pin the order wherever it shows.
+// clang-format off
+const ReplyCase kTwoRuleCases[] = {
+    {"O.X.X..X.", 7, 6},  // rule 1 before rule 4 (8)
+    {"O...XX.X.", 7, 6},  // rule 1 before rule 5 (8)
+    {"X.X....X.", 7, 6},  // rule 2 before rule 4 (8)
+    {"X....X.X.", 7, 6},  // rule 2 before rule 5 (8)
+    {"X......XX", 8, 6},  // rule 2 before rule 6 (3)
+    {"..X..XX..", 6, 8},  // rule 3 before rule 7 (3)
+    {"..X...XX.", 6, 8},  // rule 4 before rule 7 (3)
+};
+// clang-format on
+
+std::string CaseName(const ::testing::TestParamInfo<ReplyCase>& info) {
+  return NameOf(info.param.board) + "_clicked" + std::to_string(info.param.clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ReplyTable, ::testing::ValuesIn(kReplyCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(TwoRules, ReplyTable, ::testing::ValuesIn(kTwoRuleCases), CaseName);
 
 }  // namespace
 }  // namespace glimwick
