@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "board.h"
+#include "board_text.h"
 #include "services.h"
 
 namespace glimwick::testing {
 
 // "TopRow", "LeftColumn", "DiagonalFromTopLeft", ...: the names the call log uses.
 std::string LineName(WinLine line);
-// 'X', 'O' or '.' for an empty square.
-char MarkChar(Mark mark);
 
 // A board held as nine characters, "XO.X....O" ('.' empty), that logs every call in order:
 // "get 3", "set 4 O", "set 0 ." (emptied), "show TopRow", "hide LeftColumn". The services fake
@@ -96,9 +95,6 @@ class FakeServices : public Services {
   int draws_ = 0;
   bool fail_on_empty_queue_ = true;
 };
-
-// A board's text as a test's name, which may hold only letters, digits and '_': "XX_XX____".
-std::string NameOf(std::string_view position);
 
 // A random value whose draw, floor(8v), is the given square.
 constexpr float DrawOf(Square square) { return (static_cast<float>(square) + 0.5f) / 8.0f; }

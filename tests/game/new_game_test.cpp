@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "new_game.h"
 #include "turn.h"

@@ -7,25 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "reply_move.h"
 
 namespace glimwick {
 namespace {
 
+using testing::DrawableSquares;
 using testing::DrawOf;
 using testing::FakeBoard;
 using testing::FakeServices;
 using testing::NameOf;
-
-// The empty squares that a random draw can give: 0 to 7, never 8.
-std::set<Square> DrawableSquares(const std::string& position) {
-  std::set<Square> squares;
-  for (Square square = 0; square < 8; ++square) {
-    if (position[square] == '.') squares.insert(square);
-  }
-  return squares;
-}
 
 struct ChanceCase {
   const char* board;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "reply_move.h"
 
