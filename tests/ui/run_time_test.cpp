@@ -1,9 +1,11 @@
-// The random source the main window really plays with, seen through the rules' Services.
+// What the game takes from Qt's run-time: its name and version, and the random source the main
+// window really plays with, seen through the rules' Services.
 #include <QTest>
 #include <QWidget>
 #include <array>
 #include <vector>
 
+#include "app_setup.h"
 #include "qt_services.h"
 #include "reply_move.h"
 
@@ -51,6 +53,12 @@ class RunTimeTest : public QObject {
     for (Square square = 0; square < 8; ++square)
       QVERIFY2(hits[square] > 800, qPrintable(QStringLiteral("square %1").arg(square)));
     QCOMPARE(hits[8], 0);
+  }
+
+  void applicationIsTrirowVersionOnePointZeroZero() {
+    SetUpApplication();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Trirow"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
   }
 };
 
