@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board.h"
+#include "board_text.h"
 #include "services.h"
 
 namespace glimwick::bench {
@@ -13,14 +14,7 @@ namespace glimwick::bench {
 class ArrayBoard final : public Board {
  public:
   // Nine characters, squares 0 to 8, '.' for an empty square.
-  explicit ArrayBoard(std::string_view squares) {
-    for (Square square = 0; square < kSquareCount; ++square) {
-      const char c = squares[static_cast<std::size_t>(square)];
-      marks_[static_cast<std::size_t>(square)] = c == 'X'   ? Mark::X
-                                                 : c == 'O' ? Mark::O
-                                                            : Mark::Empty;
-    }
-  }
+  explicit ArrayBoard(std::string_view squares) : marks_(testing::MarksOf(squares)) {}
 
   Mark GetMark(Square square) const override { return marks_[static_cast<std::size_t>(square)]; }
   void SetMark(Square square, Mark mark) override {

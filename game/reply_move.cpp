@@ -1,11 +1,12 @@
 // The computer's reply when it has nothing to complete or block: fixed rules, then chance.
 #include "reply_move.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace glimwick {
 
@@ -16,13 +17,26 @@ struct Needs {
   Mark mark;
 };
 
+// The squares a rule tries, in order; the first empty one is the reply.
+class Candidates {
+ public:
+  constexpr Candidates(std::initializer_list<Square> squares) : count_(squares.size()) {
+    std::ranges::copy(squares, squares_.begin());
+  }
+  constexpr std::span<const Square> InOrder() const { return std::span(squares_).first(count_); }
+
+ private:
+  std::array<Square, 4> squares_{};
+  std::size_t count_;
+};
+
 struct ReplyRule {
   std::array<Needs, 2> needs;
-  std::vector<Square> candidates;  // tried in order; the first empty one is the reply
+  Candidates candidates;
 };
 
 // Answers to a few openings of the player's, tried in order before the clicked square counts.
-const std::array<ReplyRule, 7> kReplyRules{{
+constexpr std::array<ReplyRule, 7> kReplyRules{{
     {{{{0, Mark::O}, {4, Mark::X}}}, {6}},
     {{{{0, Mark::X}, {7, Mark::X}}}, {6}},
     {{{{6, Mark::X}, {5, Mark::X}}}, {8}},
@@ -65,7 +79,8 @@ Square ComputerReplyMove(const Board& board, Services& services, Square clickedS
     const bool applies = board.GetMark(rule.needs[0].square) == rule.needs[0].mark &&
                          board.GetMark(rule.needs[1].square) == rule.needs[1].mark;
     if (!applies) continue;
-    if (const std::optional<Square> reply = FirstEmpty(board, rule.candidates)) return *reply;
+    if (const std::optional<Square> reply = FirstEmpty(board, rule.candidates.InOrder()))
+      return *reply;
   }
   if (const std::optional<Square> reply = FirstEmpty(board, ClickReplyCandidates(clickedSquare)))
     return *reply;

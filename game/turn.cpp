@@ -36,8 +36,9 @@ void PlayTurn(Board& board, Services& services, Square clickedSquare) {
   if (!ComputerBlockMove(board) && CountMarked(board) < kSquareCount) {
     board.SetMark(ComputerReplyMove(board, services, clickedSquare), Mark::O);
   }
-  // No O placed here can complete a line, since ComputerWinMove took every such square;
-  // the check runs all the same.
+  // No O placed here can complete a line: had any line held two O and a gap, ComputerWinMove
+  // would have filled the first such gap and the check after it ended the turn. The check runs
+  // all the same.
   CheckWin(board, services);
 }
 

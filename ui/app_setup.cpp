@@ -11,7 +11,7 @@ namespace glimwick {
 
 void SetUpApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Trirow"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(GLIMWICK_VERSION));
   InstallFontStandIns();
   QAccessible::installFactory(GameAccessibleFactory);
 }

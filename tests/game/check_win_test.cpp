@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "check_win.h"
 #include "fake_board.h"
 
 namespace glimwick {
 namespace {
 
+using testing::CharOf;
+using testing::ExpectedWinMessage;
 using testing::FakeBoard;
 using testing::FakeServices;
 using testing::LineName;
+using testing::NameOf;
 
 struct WinCase {
   const char* board;
@@ -62,8 +66,7 @@ TEST_P(CheckWinTable, StrikesTheFirstLineThenNamesItsMark) {
     EXPECT_TRUE(board.ChangesAndRequests().empty()) << "a board without a line only gets read";
     return;
   }
-  const std::string text =
-      std::string("The player using the \"") + std::string(MarkText(c.winner)) + "\" won.";
+  const std::string text = ExpectedWinMessage(CharOf(c.winner));
   EXPECT_TRUE(won);
   EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{*c.struck});
   EXPECT_EQ(board.ChangesAndRequests(),
@@ -75,7 +78,7 @@ TEST_P(CheckWinTable, StrikesTheFirstLineThenNamesItsMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CheckWinTable, ::testing::ValuesIn(kWinCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
+                         [](const auto& info) { return NameOf(info.param.board); });
 
 TEST(WinMessage, ExactTextForEachMark) {
   EXPECT_EQ(WinMessage(Mark::X), "The player using the \"X\" won.");

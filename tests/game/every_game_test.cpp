@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "turn.h"
 
 namespace glimwick {
 namespace {
 
+using testing::DrawableSquares;
 using testing::DrawOf;
+using testing::ExpectedWinMessage;
 using testing::FakeBoard;
 using testing::FakeServices;
 using testing::OutOfRandomValues;
@@ -57,16 +60,6 @@ int MarkCount(const std::string& position) {
   for (char square : position) count += square != '.' ? 1 : 0;
   return count;
 }
-
-std::vector<Square> DrawableSquares(const std::string& position) {
-  std::vector<Square> squares;
-  for (Square square = 0; square < 8; ++square) {
-    if (position[square] == '.') squares.push_back(square);
-  }
-  return squares;
-}
-
-std::string Message(char mark) { return std::string("The player using the \"") + mark + "\" won."; }
 
 struct GameCount {
   long long x_wins = 0;
@@ -131,7 +124,7 @@ class EveryGame {
     if (win) {
       EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{win->line});
       ASSERT_EQ(services.Messages().size(), 1u);
-      EXPECT_EQ(services.Messages()[0].text, Message(win->mark));
+      EXPECT_EQ(services.Messages()[0].text, ExpectedWinMessage(win->mark));
     } else {
       EXPECT_TRUE(board.VisibleLines().empty());
       EXPECT_TRUE(services.Messages().empty());
@@ -155,7 +148,7 @@ class EveryGame {
       }
     }
     SCOPED_TRACE("board " + position + ", click " + std::to_string(click));
-    const std::vector<Square> drawable = DrawableSquares(drawn_on);
+    const std::set<Square> drawable = DrawableSquares(drawn_on);
     EXPECT_FALSE(drawable.empty()) << "a draw on " << drawn_on << " can never end";
     std::vector<std::string> results;
     for (Square drawn : drawable) {
@@ -170,9 +163,9 @@ class EveryGame {
     if (!drawable.empty() && marked < 8) {
       FakeBoard board(position);
       FakeServices services(board);
-      services.QueueRandom({DrawOf(static_cast<Square>(marked)), DrawOf(drawable.front())});
+      services.QueueRandom({DrawOf(static_cast<Square>(marked)), DrawOf(*drawable.begin())});
       if (!Play(board, services, click)) return {};
-      CheckTurn(position, click, board, services, drawable.front());
+      CheckTurn(position, click, board, services, *drawable.begin());
       EXPECT_EQ(services.Draws(), 2);
       EXPECT_EQ(board.Position(), results.front()) << "a draw on a marked square is discarded";
     }
@@ -225,7 +218,7 @@ class EveryGame {
     } else {
       ASSERT_TRUE(win) << "a message without a line on " << after;
       EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{win->line});
-      EXPECT_EQ(services.Messages()[0].text, Message(win->mark));
+      EXPECT_EQ(services.Messages()[0].text, ExpectedWinMessage(win->mark));
       EXPECT_LT(board.FirstCall("show"), board.FirstCall("message"));
       if (win->mark == 'X') {
         EXPECT_TRUE(new_o.empty()) << "no O after the X's win";
@@ -268,9 +261,12 @@ TEST(EveryGame, EveryTurnOfEveryGameKeepsTheRules) {
   std::cout << "[ games    ] X wins " << count.x_wins << ", O wins " << count.o_wins
             << ", full board " << count.full << "; " << games.PositionsMet()
             << " distinct positions\n";
-  EXPECT_GT(count.x_wins + count.o_wins + count.full, 0);
-  EXPECT_GT(count.o_wins, 0);
-  EXPECT_GT(count.full, 0);
+  // Counted apart from this code: a change in any of them is a change in the rules.
+  EXPECT_EQ(count.x_wins + count.o_wins + count.full, 771);
+  EXPECT_EQ(count.x_wins, 11);
+  EXPECT_EQ(count.o_wins, 494);
+  EXPECT_EQ(count.full, 266);
+  EXPECT_EQ(games.PositionsMet(), 369u);
 }
 
 }  // namespace

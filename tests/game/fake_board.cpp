@@ -26,15 +26,6 @@ std::string LineName(WinLine line) {
   return "NoSuchLine";
 }
 
-char MarkChar(Mark mark) {
-  switch (mark) {
-    case Mark::X: return 'X';
-    case Mark::O: return 'O';
-    case Mark::Empty: break;
-  }
-  return '.';
-}
-
 FakeBoard::FakeBoard(std::string_view position) : position_(position) {
   if (position_.size() != kSquareCount || position_.find_first_not_of("XO.") != std::string::npos) {
     ADD_FAILURE() << "a board is nine of 'X', 'O' and '.', not \"" << position << "\"";
@@ -48,20 +39,16 @@ Mark FakeBoard::GetMark(Square square) const {
     ADD_FAILURE() << "GetMark of square " << square;
     return Mark::Empty;
   }
-  switch (position_[square]) {
-    case 'X': return Mark::X;
-    case 'O': return Mark::O;
-    default: return Mark::Empty;
-  }
+  return MarkOf(position_[square]);
 }
 
 void FakeBoard::SetMark(Square square, Mark mark) {
-  Log("set " + std::to_string(square) + " " + MarkChar(mark));
+  Log("set " + std::to_string(square) + " " + CharOf(mark));
   if (!IsSquare(square)) {
     ADD_FAILURE() << "SetMark of square " << square;
     return;
   }
-  position_[square] = MarkChar(mark);
+  position_[square] = CharOf(mark);
 }
 
 void FakeBoard::ShowStrikeLine(WinLine line) {

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "board.h"
+#include "board_text.h"
 #include "services.h"
 
 namespace glimwick::testing {
 
 // "TopRow", "LeftColumn", "DiagonalFromTopLeft", ...: the names the call log uses.
 std::string LineName(WinLine line);
-// 'X', 'O' or '.' for an empty square.
-char MarkChar(Mark mark);
 
 // A board held as nine characters, "XO.X....O" ('.' empty), that logs every call in order:
 // "get 3", "set 4 O", "set 0 ." (emptied), "show TopRow", "hide LeftColumn". The services fake

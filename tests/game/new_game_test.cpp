@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "new_game.h"
 #include "turn.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::FakeBoard;
 using testing::FakeServices;
+using testing::NameOf;
 
 struct NewGameCase {
   const char* board;
@@ -49,7 +51,8 @@ TEST_P(NewGameTable, EmptiesEverySquareThenHidesEveryLineInOrder) {
       << "no square is read";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, NewGameTable, ::testing::ValuesIn(kBoards));
+INSTANTIATE_TEST_SUITE_P(Boards, NewGameTable, ::testing::ValuesIn(kBoards),
+                         [](const auto& info) { return NameOf(info.param.board); });
 
 TEST(NewGame, AfterAWinTheNextClickPlacesAnX) {
   FakeBoard board("XXXOO....");

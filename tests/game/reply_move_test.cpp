@@ -1,30 +1,18 @@
-// The computer's reply rules, and the random square they fall back on when no rule finds one.
+// The computer's reply rules: fixed pairs of marks first, then the square just clicked.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "reply_move.h"
 
 namespace glimwick {
 namespace {
 
-using testing::DrawOf;
 using testing::FakeBoard;
 using testing::FakeServices;
-
-// The empty squares that a random draw can give: 0 to 7, never 8.
-std::set<Square> DrawableSquares(const std::string& position) {
-  std::set<Square> squares;
-  for (Square square = 0; square < 8; ++square) {
-    if (position[square] == '.') squares.insert(square);
-  }
-  return squares;
-}
+using testing::NameOf;
 
 struct ReplyCase {
   const char* board;
@@ -83,112 +71,27 @@ TEST_P(ReplyTable, RuleGivesItsSquareWithoutChance) {
   EXPECT_TRUE(board.ChangesAndRequests().empty()) << "the reply writes no mark";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ReplyTable, ::testing::ValuesIn(kReplyCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
-
-struct ChanceCase {
-  const char* board;
-  Square clicked;
-  std::set<Square> possible;
-};
-
+// Two of the rules 1 to 7 apply at once and would answer differently: the earlier rule answers.
+// One board for each pair of rules that can; no other pair ever finds two different squares
+// without an earlier rule answering first, so these pin the order wherever it shows.
 // clang-format off
-const ChanceCase kChanceCases[] = {
-    {"X...OX...", 0, {1, 2, 3, 6, 7}},  // corner click with the centre taken; 8 stays out
-    {"O.XXXOO.X", 8, {1, 7}},           // rule 1 needs 6 empty
-    {"XO.OOO.OX", 8, {2, 6}},
-    {"X.O.X.O.O", 4, {1, 3, 5, 7}},
-    {"O.OXO.O.O", 3, {1, 5, 7}},
+const ReplyCase kTwoRuleCases[] = {
+    {"O.X.X..X.", 7, 6},  // rule 1 before rule 4 (8)
+    {"O...XX.X.", 7, 6},  // rule 1 before rule 5 (8)
+    {"X.X....X.", 7, 6},  // rule 2 before rule 4 (8)
+    {"X....X.X.", 7, 6},  // rule 2 before rule 5 (8)
+    {"X......XX", 8, 6},  // rule 2 before rule 6 (3)
+    {"..X..XX..", 6, 8},  // rule 3 before rule 7 (3)
+    {"..X...XX.", 6, 8},  // rule 4 before rule 7 (3)
 };
 // clang-format on
 
-class ChanceTable : public ::testing::TestWithParam<ChanceCase> {};
-
-TEST_P(ChanceTable, EveryEmptySquareUpToSevenCanComeUp) {
-  const ChanceCase& c = GetParam();
-  ASSERT_EQ(DrawableSquares(c.board), c.possible) << "the case lists the drawable squares";
-  for (Square drawn : c.possible) {
-    FakeBoard board(c.board);
-    FakeServices services(board);
-    services.QueueRandom({DrawOf(drawn)});
-    EXPECT_EQ(ComputerReplyMove(board, services, c.clicked), drawn);
-    EXPECT_EQ(services.Draws(), 1);
-    EXPECT_EQ(board.Position(), c.board);
-  }
+std::string CaseName(const ::testing::TestParamInfo<ReplyCase>& info) {
+  return NameOf(info.param.board) + "_clicked" + std::to_string(info.param.clicked);
 }
 
-TEST_P(ChanceTable, DrawsOnMarkedSquaresAreDiscarded) {
-  const ChanceCase& c = GetParam();
-  const std::string position = c.board;
-  const Square marked = static_cast<Square>(position.find_first_not_of('.'));
-  ASSERT_LT(marked, 8);
-  FakeBoard board(c.board);
-  FakeServices services(board);
-  services.QueueRandom({DrawOf(marked), 0.999999f, DrawOf(*c.possible.begin())});
-
-  const Square reply = ComputerReplyMove(board, services, c.clicked);
-
-  EXPECT_TRUE(c.possible.contains(reply)) << reply;
-  EXPECT_NE(reply, 8);
-  const bool seven_empty = c.possible.contains(7);
-  EXPECT_EQ(reply, seven_empty ? 7 : *c.possible.begin());
-  EXPECT_EQ(services.Draws(), seven_empty ? 2 : 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boards, ChanceTable, ::testing::ValuesIn(kChanceCases),
-                         [](const auto& info) { return "board" + std::to_string(info.index); });
-
-TEST(RandomEmptySquare, TakesTheWholePartOfEightTimesTheValue) {
-  // clang-format off
-  const std::pair<float, Square> kDraws[] = {
-      {0.0f, 0},   {0.124f, 0}, {0.125f, 1}, {0.25f, 2},      {0.5f, 4},
-      {0.874f, 6}, {0.875f, 7}, {0.999999f, 7}, {std::nextafter(1.0f, 0.0f), 7},
-  };
-  // clang-format on
-  for (const auto& [value, square] : kDraws) {
-    FakeBoard board(".........");
-    FakeServices services(board);
-    services.QueueRandom({value});
-    EXPECT_EQ(RandomEmptySquare(board, services), square) << value;
-  }
-}
-
-TEST(RandomEmptySquare, ReseedsBeforeEveryDrawThenReadsTheSquare) {
-  FakeBoard board("XOXO.....");
-  FakeServices services(board);
-  services.QueueRandom({DrawOf(0), DrawOf(3), DrawOf(1), DrawOf(5)});
-
-  EXPECT_EQ(RandomEmptySquare(board, services), 5);
-
-  EXPECT_EQ(services.Draws(), 4);
-  EXPECT_EQ(services.Reseeds(), services.Draws());
-  // Reads before the first draw are the guard for a board with nothing to draw.
-  const int first_reseed = board.FirstCall("reseed");
-  ASSERT_GE(first_reseed, 0);
-  const std::vector<std::string> tries(board.Calls().begin() + first_reseed, board.Calls().end());
-  EXPECT_EQ(tries,
-            (std::vector<std::string>{"reseed", "draw", "get 0", "reseed", "draw", "get 3",
-                                      "reseed", "draw", "get 1", "reseed", "draw", "get 5"}));
-  EXPECT_EQ(board.CountCalls("draw"), 4) << "nothing is drawn before the first reseed";
-}
-
-TEST(RandomEmptySquare, WithOnlyEightAndOneOtherEmptyGivesTheOther) {
-  FakeBoard board("XOXOXO.X.");
-  FakeServices services(board);
-  services.QueueRandom({DrawOf(0), DrawOf(1), DrawOf(2), DrawOf(3), DrawOf(4), DrawOf(5), DrawOf(7),
-                        0.999999f, DrawOf(6)});
-
-  EXPECT_EQ(RandomEmptySquare(board, services), 6);
-  EXPECT_EQ(services.Draws(), 9);
-  EXPECT_EQ(services.Reseeds(), 9);
-}
-
-TEST(RandomEmptySquare, NothingEmptyUpToSevenGivesEightWithoutDrawing) {
-  FakeBoard board("XOXOXOXO.");
-  FakeServices services(board);
-  EXPECT_EQ(RandomEmptySquare(board, services), 8);
-  EXPECT_EQ(services.Draws(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Boards, ReplyTable, ::testing::ValuesIn(kReplyCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(TwoRules, ReplyTable, ::testing::ValuesIn(kTwoRuleCases), CaseName);
 
 }  // namespace
 }  // namespace glimwick

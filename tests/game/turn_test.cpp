@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board_text.h"
 #include "fake_board.h"
 #include "turn.h"
 
@@ -13,10 +14,9 @@ namespace glimwick {
 namespace {
 
 using testing::DrawOf;
+using testing::ExpectedWinMessage;
 using testing::FakeBoard;
 using testing::FakeServices;
-
-std::string Message(char mark) { return std::string("The player using the \"") + mark + "\" won."; }
 
 struct TurnCase {
   const char* way;
@@ -73,7 +73,7 @@ TEST_P(TurnTable, EndsWhereItsWayEnds) {
     EXPECT_TRUE(services.Messages().empty());
   } else {
     ASSERT_EQ(services.Messages().size(), 1u);
-    EXPECT_EQ(services.Messages()[0].text, Message(c.message_mark));
+    EXPECT_EQ(services.Messages()[0].text, ExpectedWinMessage(c.message_mark));
     EXPECT_EQ(services.Messages()[0].title, "Trirow");
   }
   EXPECT_EQ(services.RandomLeft(), 0u) << "every scripted draw is used";
@@ -115,7 +115,7 @@ TEST(PlayTurn, ComputerCompletesItsOwnLineRatherThanBlock) {
   EXPECT_EQ(board.Position(), "XO..O.XOX") << "the left column's threat at 3 stays open";
   EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{WinLine::MiddleColumn});
   ASSERT_EQ(services.Messages().size(), 1u);
-  EXPECT_EQ(services.Messages()[0].text, Message('O'));
+  EXPECT_EQ(services.Messages()[0].text, ExpectedWinMessage('O'));
   EXPECT_EQ(services.Draws(), 0);
 }
 
@@ -149,7 +149,7 @@ TEST(PlayTurn, EveryClickAfterAWinAnnouncesItAgain) {
   for (Square click : {3, 0, 4, 2}) PlayTurn(board, services, click);
 
   EXPECT_EQ(services.Messages().size(), 5u);
-  for (const auto& message : services.Messages()) EXPECT_EQ(message.text, Message('O'));
+  for (const auto& message : services.Messages()) EXPECT_EQ(message.text, ExpectedWinMessage('O'));
   EXPECT_EQ(board.Position(), "XO..O.XOX");
   EXPECT_EQ(board.VisibleLines(), std::vector<WinLine>{WinLine::MiddleColumn});
   EXPECT_EQ(board.CountCalls("set"), 0);

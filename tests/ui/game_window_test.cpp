@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app_setup.h"
+#include "board_text.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "window_probe.h"
@@ -169,11 +170,9 @@ class GameWindowTest : public QObject {
   void Click(int square) { QTest::mouseClick(SquareAt(window_, square), Qt::LeftButton); }
 
   void Set(const char* squares) {
-    for (int i = 0; i < kSquareCount; ++i) {
-      window_->board().SetMark(i, squares[i] == 'X'   ? Mark::X
-                                  : squares[i] == 'O' ? Mark::O
-                                                      : Mark::Empty);
-    }
+    const std::array<Mark, kSquareCount> marks = MarksOf(squares);
+    for (Square square = 0; square < kSquareCount; ++square)
+      window_->board().SetMark(square, marks[square]);
   }
 
   QPointer<MainWindow> window_;

@@ -11,6 +11,7 @@
 
 #include "credits_window.h"
 #include "main_window.h"
+#include "quiet_qt.h"
 #include "strike_line.h"
 
 namespace glimwick::testing {
@@ -47,16 +48,6 @@ inline QStringList VisibleStrikeLines(QWidget* window) {
     if (line->isVisibleTo(window)) visible << line->objectName();
   }
   return visible;
-}
-
-// The offscreen platform warns about every window's size hints, which it has no use for.
-inline void QuietSizeHintWarnings() {
-  static QtMessageHandler previous = nullptr;
-  previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
-        previous(type, context, text);
-      });
 }
 
 // The program's own windows that are still alive, once pending deletions have run.
