@@ -66,7 +66,8 @@ class SoakTest : public QObject {
     MessageBoxCatcher boxes;
     int switches = 0;
 
-    StartProgram();
+    window_ = StartProgram(windows_);
+    QVERIFY(window_);
     QString before = BoardShown(window_);
     for (int index = 0; index < kActions; ++index) {
       const Action action = Pick(index, random);
@@ -114,7 +115,8 @@ class SoakTest : public QObject {
           QVERIFY2(EventLoopEnds([this] { QTest::keyClick(window_, Qt::Key_F3); }),
                    qPrintable(where));
           QVERIFY2(LoadedWindows().isEmpty(), qPrintable(where));
-          StartProgram();
+          window_ = StartProgram(windows_);
+          QVERIFY(window_);
           freshBoard = true;
           break;
       }
@@ -142,13 +144,6 @@ class SoakTest : public QObject {
   }
 
  private:
-  void StartProgram() {
-    windows_ = std::make_unique<WindowSwitch>();
-    windows_->Start();
-    window_ = qobject_cast<MainWindow*>(windows_->current());
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-  }
-
   void PressOnMainWindow(Qt::Key key) {
     // After a message box the offscreen platform leaves no window active unless asked.
     window_->activateWindow();

@@ -41,7 +41,7 @@ class SwitchTest : public QObject {
   }
 
   void creditsThenReturnGivesAFreshMainWindow() {
-    QPointer<MainWindow> first = StartProgram();
+    QPointer<MainWindow> first = StartProgram(windows_);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     MessageBoxCatcher boxes;
     for (int square : {0, 1, 2}) QTest::mouseClick(SquareAt(first, square), Qt::LeftButton);
@@ -76,7 +76,7 @@ class SwitchTest : public QObject {
   }
 
   void creditsWindowAsDesigned() {
-    auto* main = StartProgram();
+    auto* main = StartProgram(windows_);
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
@@ -126,7 +126,7 @@ class SwitchTest : public QObject {
   }
 
   void creditsOpensAtItsDesignPlaceEachTime() {
-    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram(windows_)->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     for (int round = 0; round < 2; ++round) {
       auto* credits = TheOnlyWindow<CreditsWindow>();
       QVERIFY(credits);
@@ -142,7 +142,7 @@ class SwitchTest : public QObject {
   }
 
   void menuKeysDoNothingInTheCreditsWindow() {
-    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram(windows_)->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
     QVERIFY(QTest::qWaitForWindowActive(credits));
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
@@ -160,7 +160,7 @@ class SwitchTest : public QObject {
   }
 
   void closingTheCreditsWindowEndsTheProgram() {
-    StartProgram()->findChild<QAction*>(QStringLiteral("cred"))->trigger();
+    StartProgram(windows_)->findChild<QAction*>(QStringLiteral("cred"))->trigger();
     auto* credits = TheOnlyWindow<CreditsWindow>();
     QVERIFY(credits);
     QVERIFY(EventLoopEnds([credits] { credits->close(); }));
@@ -168,13 +168,13 @@ class SwitchTest : public QObject {
   }
 
   void closingTheMainWindowEndsTheProgram() {
-    auto* main = StartProgram();
+    auto* main = StartProgram(windows_);
     QVERIFY(EventLoopEnds([main] { main->close(); }));
     QVERIFY(LoadedWindows().isEmpty());
   }
 
   void exitEndsTheProgramAtOnceEvenAfterAWin() {
-    QPointer<MainWindow> main = StartProgram();
+    QPointer<MainWindow> main = StartProgram(windows_);
     MessageBoxCatcher boxes;
     for (int square : {0, 1, 2}) main->board().SetMark(square, Mark::X);
     QTest::mouseClick(SquareAt(main, 4), Qt::LeftButton);
@@ -188,13 +188,6 @@ class SwitchTest : public QObject {
   }
 
  private:
-  // As the program starts: the switch opens the first main window.
-  MainWindow* StartProgram() {
-    windows_ = std::make_unique<WindowSwitch>();
-    windows_->Start();
-    return qobject_cast<MainWindow*>(windows_->current());
-  }
-
   std::unique_ptr<WindowSwitch> windows_;
 };
 

@@ -54,10 +54,8 @@ class WinBoxTest : public QObject {
   }
 
   void init() {
-    windows_ = std::make_unique<WindowSwitch>();
-    windows_->Start();
-    main_ = qobject_cast<MainWindow*>(windows_->current());
-    QVERIFY(QTest::qWaitForWindowActive(main_));
+    main_ = StartProgram(windows_);
+    QVERIFY(main_);
   }
 
   void cleanup() {

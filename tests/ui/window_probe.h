@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "credits_window.h"
 #include "main_window.h"
 #include "quiet_qt.h"
 #include "strike_line.h"
+#include "window_switch.h"
 
 namespace glimwick::testing {
 
@@ -26,6 +28,15 @@ inline MainWindow* OpenMainWindow() {
     return nullptr;
   }
   return window;
+}
+
+// The program as main starts it: a window switch that has opened the first main window, which it
+// returns shown and active; null if it never becomes active.
+inline MainWindow* StartProgram(std::unique_ptr<WindowSwitch>& windows) {
+  windows = std::make_unique<WindowSwitch>();
+  windows->Start();
+  auto* window = qobject_cast<MainWindow*>(windows->current());
+  return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 inline QLabel* SquareAt(QWidget* window, int index) {
