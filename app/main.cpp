@@ -1,15 +1,12 @@
 // Glimwick's entry: opens the main window and runs until no window is left or Exit is chosen.
 #include <QApplication>
 
-#include "app_setup.h"
-#include "main_window.h"
+#include "start_up.h"
 
 int main(int argc, char* argv[]) {
   // Nothing is read from the command line beyond the options Qt itself takes.
   QApplication application(argc, argv);
-  glimwick::SetUpApplication();
-
   // Each window deletes itself when closed; Exit closes whichever is open.
-  (new glimwick::MainWindow)->show();
+  glimwick::StartGlimwick();
   return QApplication::exec();
 }
