@@ -22,13 +22,12 @@ ScoreBox::ScoreBox(const QString& name, QRect geometry, const QFont& font, QWidg
   setFocusPolicy(Qt::StrongFocus);
   setFrame(false);
   setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
+  // Its panel paints the white; left to Qt to fill as well, the box would cut a hole in the
+  // picture beneath, drawn then the slow way, through a ragged clip.
   connect(&blink_, &QTimer::timeout, this, &ScoreBox::Blink);
 }
 
 void ScoreBox::paintEvent(QPaintEvent* event) {
-  // The box fills its own background: a control Qt fills for it cuts a hole in the picture
-  // beneath, which then takes Qt's slow way of drawing through a ragged clip.
-  QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
   QLineEdit::paintEvent(event);
   QPainter painter(this);
   // Qt draws no caret in a read-only box; a locked one still shows where it is.
