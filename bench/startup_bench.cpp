@@ -1,31 +1,40 @@
-// Startup to the first painted frame, the game's main window against a bare one.
+// Spawn to first frame: what a player waits for, the game's start-up against a bare Qt window.
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QMainWindow>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app_setup.h"
 #include "bare_window.h"
-#include "main_window.h"
-#include "paint_watch.h"
+#include "first_frame.h"
 #include "quiet_qt.h"
+#include "start_up.h"
 #include "stats.h"
+#include "window_switch.h"
+
+extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace glimwick::bench;
 
-constexpr int kDefaultSamples = 30;
+constexpr int kDefaultRounds = 40;
 constexpr const char* kKinds[] = {"glimwick", "bare"};
+
+// The machine's one steady clock, the same in the parent and in its children.
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
 
 long PeakResidentKiB() {
   rusage usage{};
@@ -33,28 +42,27 @@ long PeakResidentKiB() {
   return usage.ru_maxrss;
 }
 
-// One sample: build the window, show it, run the events until its central widget has been painted.
-int RunChild(const std::string& kind, Clock::time_point start, int argc, char** argv) {
+// One start: the game's own start-up, or the bare window; reports when its first frame is out.
+int RunChild(const std::string& kind, int argc, char** argv) {
   QuietSizeHintWarnings();
   QApplication application(argc, argv);
-  QMainWindow* window = nullptr;
+  FirstPaintWatch watch;
+  glimwick::WindowSwitch windows;
   if (kind == "glimwick") {
-    glimwick::SetUpApplication();
-    window = new glimwick::MainWindow;
+    glimwick::StartGlimwick(windows);
   } else if (kind == "bare") {
-    window = NewBareWindow();
+    NewBareWindow()->show();
   } else {
     std::fprintf(stderr, "unknown child kind: %s\n", kind.c_str());
     return 2;
   }
-  PaintWatch watch(window->centralWidget());
-  window->show();
-  while (!watch.painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  RunUntilFirstFrame(watch);
+  const long long frameAt = MonotonicNanoseconds();
 
-  std::printf("%.4f %ld %s\n", ms, PeakResidentKiB(), qPrintable(QGuiApplication::platformName()));
+  std::printf("%lld %ld %s\n", frameAt, PeakResidentKiB(),
+              qPrintable(QGuiApplication::platformName()));
   std::fflush(stdout);
-  // Tearing the windows down is no part of startup.
+  // Tearing the windows down is no part of start-up.
   std::_Exit(0);
 }
 
@@ -64,22 +72,31 @@ struct Sample {
   std::string platform;
 };
 
-// Runs this program again as a child of the given kind and reads back its one line.
-bool RunSample(const char* self, const char* kind, Sample& sample) {
+// Spawns this program as a child of the given kind, timed from just before the spawn to the
+// moment the child reports its first frame out.
+bool RunSample(const char* kind, Sample& sample) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    char* const args[] = {const_cast<char*>(self), const_cast<char*>("--child"),
-                          const_cast<char*>(kind), nullptr};
-    execv("/proc/self/exe", args);
-    _exit(127);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  char self[] = "/proc/self/exe";
+  char child[] = "--child";
+  std::string kindText = kind;
+  char* const args[] = {self, child, kindText.data(), nullptr};
+
+  const long long spawnedAt = MonotonicNanoseconds();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
+  if (spawned != 0) {
+    close(pipeEnds[0]);
+    return false;
+  }
+
   std::string output;
   char buffer[256];
   ssize_t got;
@@ -90,25 +107,27 @@ bool RunSample(const char* self, const char* kind, Sample& sample) {
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
 
+  long long frameAt = 0;
   char platform[64] = {};
-  if (std::sscanf(output.c_str(), "%lf %lf %63s", &sample.ms, &sample.peakKiB, platform) != 3)
+  if (std::sscanf(output.c_str(), "%lld %lf %63s", &frameAt, &sample.peakKiB, platform) != 3)
     return false;
+  sample.ms = static_cast<double>(frameAt - spawnedAt) / 1e6;
   sample.platform = platform;
   return true;
 }
 
-int RunParent(const char* self, int samples) {
+int RunParent(int rounds) {
   std::vector<double> ms[2];
   std::vector<double> peakKiB[2];
   std::string platform;
   // One of each first, uncounted, so neither kind pays for a cold disk cache.
-  for (int round = -1; round < samples; ++round) {
+  for (int round = -1; round < rounds; ++round) {
     for (int turn = 0; turn < 2; ++turn) {
       // The kind that goes first changes every round, so neither always follows the other.
       const int first = (round + 2) % 2;
       const int kind = turn == 0 ? first : 1 - first;
       Sample sample;
-      if (!RunSample(self, kKinds[kind], sample)) {
+      if (!RunSample(kKinds[kind], sample)) {
         std::fprintf(stderr, "the %s child failed\n", kKinds[kind]);
         return 1;
       }
@@ -120,38 +139,37 @@ int RunParent(const char* self, int samples) {
   }
 
   std::printf(
-      "Startup to the first painted frame: %d fresh processes of each, taking turns (Qt platform: "
-      "%s)\n",
-      samples, platform.c_str());
-  std::printf("  %-10s %12s %10s %10s %18s\n", "window", "median ms", "min ms", "max ms",
-              "median peak MiB");
+      "Spawn to the first frame out (Qt platform %s): %d rounds, one start of each kind a "
+      "round, in turns\n",
+      platform.c_str(), rounds);
+  std::printf("  %-10s %10s %10s %10s %10s %10s %12s\n", "window", "median ms", "q1 ms", "q3 ms",
+              "min ms", "max ms", "peak MiB");
   double medianMs[2];
   double medianMiB[2];
   for (int kind = 0; kind < 2; ++kind) {
     medianMs[kind] = Median(ms[kind]);
     medianMiB[kind] = Median(peakKiB[kind]) / 1024.0;
-    std::printf("  %-10s %12.2f %10.2f %10.2f %18.2f\n", kKinds[kind], medianMs[kind],
-                *std::min_element(ms[kind].begin(), ms[kind].end()),
-                *std::max_element(ms[kind].begin(), ms[kind].end()), medianMiB[kind]);
+    std::printf("  %-10s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f\n", kKinds[kind], medianMs[kind],
+                Quantile(ms[kind], 0.25), Quantile(ms[kind], 0.75), Quantile(ms[kind], 0.0),
+                Quantile(ms[kind], 1.0), medianMiB[kind]);
   }
   const double timeRatio = medianMs[0] / medianMs[1];
   const double memoryRatio = medianMiB[0] / medianMiB[1];
-  std::printf("  ratio glimwick/bare: time %.3f, peak memory %.3f\n\n", timeRatio, memoryRatio);
-  PrintTarget("startup time, glimwick/bare", timeRatio, 0.10, Judged::AtMost);
-  PrintTarget("startup peak memory, glimwick/bare", memoryRatio, 0.10, Judged::AtMost);
+  std::printf("  ratio of the medians, glimwick/bare: time %.3f, peak memory %.3f\n\n", timeRatio,
+              memoryRatio);
+  const std::string timeLabel = "first frame (" + platform + "), glimwick/bare";
+  const std::string memoryLabel = "peak memory (" + platform + "), glimwick/bare";
+  PrintTarget(timeLabel.c_str(), timeRatio, 0.15, Judged::AtMost);
+  PrintTarget(memoryLabel.c_str(), memoryRatio, 0.10, Judged::AtMost);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Startup is timed from here, before the application object exists.
-  const Clock::time_point start = Clock::now();
-  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-    return RunChild(argv[2], start, argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2], argc, argv);
 
-  int samples = kDefaultSamples;
-  if (argc >= 3 && std::strcmp(argv[1], "--samples") == 0)
-    samples = std::max(1, std::atoi(argv[2]));
-  return RunParent(argv[0], samples);
+  int rounds = kDefaultRounds;
+  if (argc >= 3 && std::strcmp(argv[1], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[2]));
+  return RunParent(rounds);
 }

@@ -4,16 +4,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace glimwick::bench {
 
-inline double Median(std::vector<double> samples) {
+// The value below which the fraction `q` of the samples lie, between the two nearest samples.
+inline double Quantile(std::vector<double> samples, double q) {
   if (samples.empty()) return 0.0;
   std::sort(samples.begin(), samples.end());
-  const std::size_t middle = samples.size() / 2;
-  return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
+  const double place = q * static_cast<double>(samples.size() - 1);
+  const std::size_t below = static_cast<std::size_t>(place);
+  const std::size_t above = std::min(below + 1, samples.size() - 1);
+  return samples[below] + (samples[above] - samples[below]) * (place - static_cast<double>(below));
 }
+
+inline double Median(std::vector<double> samples) { return Quantile(std::move(samples), 0.5); }
 
 // How a ratio is judged: a cost may not exceed 1 + tolerance, an average may not stray either way.
 enum class Judged { AtMost, Around };

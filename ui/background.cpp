@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QWidget>
 
 namespace glimwick {
@@ -20,7 +21,10 @@ QPixmap BackgroundPicture() {
 
 void PaintBackground(QWidget& widget, const QPixmap& picture) {
   QPainter painter(&widget);
-  painter.fillRect(widget.rect(), widget.palette().color(QPalette::Base));
+  // The picture is opaque: the colour goes only where it does not reach.
+  const QColor colour = widget.palette().color(QPalette::Base);
+  for (const QRect& beyond : QRegion(widget.rect()).subtracted(picture.rect()))
+    painter.fillRect(beyond, colour);
   painter.drawPixmap(0, 0, picture);
 }
 

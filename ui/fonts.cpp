@@ -1,7 +1,7 @@
 // The two faces the windows ask for, and stand-ins where they are not installed.
 #include "fonts.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace glimwick {
@@ -9,6 +9,13 @@ namespace glimwick {
 namespace {
 // Andy is a narrow hand; drawn this much narrower, its stand-in fits the captions as Andy does.
 constexpr int kAndyStandInStretch = 85;
+
+// Asked of the font list once: loading a font for each size only to learn its name is slow.
+bool AndyInstalled() {
+  static const bool installed = QFontDatabase::hasFamily(QString::fromLatin1(kAndy));
+  return installed;
+}
+
 }  // namespace
 
 QFont DesignFont(const char* family, qreal points) {
@@ -18,8 +25,7 @@ QFont DesignFont(const char* family, qreal points) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
-  if (QLatin1String(family) == QLatin1String(kAndy) &&
-      QFontInfo(font).family() != QLatin1String(kAndy)) {
+  if (QLatin1String(family) == QLatin1String(kAndy) && !AndyInstalled()) {
     font.setStretch(kAndyStandInStretch);
   }
   return font;

@@ -8,16 +8,22 @@
 namespace glimwick {
 
 ScoreBox::ScoreBox(const QString& name, QRect geometry, const QFont& font, QWidget* parent)
-    : QLineEdit(QStringLiteral("0"), parent) {
+    : QLineEdit(nullptr) {
+  // A line edit lays out its text as it is made, in the font it has then. Made without a parent
+  // it has the application's font, already loaded for the menu bar, rather than the window's
+  // own, which shows nowhere; the box then gets its own font, its "0" and its place.
+  setFont(font);
+  setText(QStringLiteral("0"));
+  setParent(parent);
   setObjectName(name);
   setGeometry(geometry);
-  setFont(font);
   setAlignment(Qt::AlignCenter);
   setReadOnly(true);
   setFocusPolicy(Qt::StrongFocus);
   setFrame(false);
   setTextMargins(kEdgeWidth, kEdgeWidth, kEdgeWidth, kEdgeWidth);
-  setAutoFillBackground(true);
+  // Its panel paints the white; left to Qt to fill as well, the box would cut a hole in the
+  // picture beneath, drawn then the slow way, through a ragged clip.
   connect(&blink_, &QTimer::timeout, this, &ScoreBox::Blink);
 }
 

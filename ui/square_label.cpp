@@ -2,6 +2,7 @@
 #include "square_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "design.h"
 #include "fonts.h"
@@ -26,7 +27,6 @@ SquareLabel::SquareLabel(Square square, QWidget* parent) : QLabel(parent), squar
   // Flat: a plain one-pixel line, no sunken edge.
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
-  setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(255, 0, 0));
   // Marks and border in the system's window-text colour.
@@ -38,6 +38,13 @@ SquareLabel::SquareLabel(Square square, QWidget* parent) : QLabel(parent), squar
   // The accessible name stays the label's text, the mark; the description says where it is.
   setAccessibleDescription(
       QStringLiteral("%1 %2 square").arg(kRowNames[row], kColumnNames[column]));
+}
+
+void SquareLabel::paintEvent(QPaintEvent* event) {
+  // The square fills its own red: a control Qt fills for it cuts a hole in the picture beneath,
+  // which then takes Qt's slow way of drawing through a ragged clip.
+  QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+  QLabel::paintEvent(event);
 }
 
 void SquareLabel::mousePressEvent(QMouseEvent* event) {
