@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,15 @@ constexpr int kCentre = 4;
 constexpr auto kStartLimit = 30s;
 constexpr auto kAnswerLimit = 20s;
 constexpr auto kExitLimit = 30s;
+
+// A key's value in the program's desktop entry, or "" when it has none.
+std::string DesktopEntryValue(const std::string& key) {
+  std::ifstream entry(GLIMWICK_DESKTOP_ENTRY);
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return "";
+}
 
 QPoint SquareCorner(int square) {
   return kBoardCorner + QPoint(square % 3 * kSquareStep, square / 3 * kSquareStep);
@@ -101,6 +111,8 @@ TEST_F(PlayerTest, OpensItsWindowNamedGlimwickAtItsDesignPlaceAndSize) {
   EXPECT_EQ(TextProperty(display(), window_, "WM_NAME"), "Glimwick");
   EXPECT_EQ(TextProperty(display(), window_, "_NET_WM_NAME"), "Glimwick");
   EXPECT_EQ(ClassName(display(), window_), "Trirow");
+  // A dock groups the window with its launcher by that class.
+  EXPECT_EQ(DesktopEntryValue("StartupWMClass"), ClassName(display(), window_));
 
   // The menu bar lies above the client area, which is where the picture starts.
   const QRect outer = ScreenRect(display(), window_);
