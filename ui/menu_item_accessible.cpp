@@ -86,8 +86,9 @@ void MenuItemAccessible::doAction(const QString& action) {
 }
 
 QStringList MenuItemAccessible::keyBindingsForAction(const QString&) const {
-  if (!action_ || action_->shortcut().isEmpty()) return {};
-  return {action_->shortcut().toString()};
+  const QString key = text(QAccessible::Accelerator);
+  if (key.isEmpty()) return {};
+  return {key};
 }
 
 }  // namespace glimwick

@@ -31,8 +31,6 @@ QPoint MessageBoxPlace(QSize box, QRect board, QRect window, QRect screen) {
   if (isClear(middle)) return middle.topLeft();
 
   // Beside the window, lined up with its middle and slid along its edge to stay on the screen.
-  const int acrossX = KeptWithin(middle.left(), box.width(), screen.left(), screen.width());
-  const int acrossY = KeptWithin(middle.top(), box.height(), screen.top(), screen.height());
   const int alongX =
       KeptWithin(window.center().x() - box.width() / 2, box.width(), screen.left(), screen.width());
   const int alongY = KeptWithin(window.center().y() - box.height() / 2, box.height(), screen.top(),
@@ -46,7 +44,9 @@ QPoint MessageBoxPlace(QSize box, QRect board, QRect window, QRect screen) {
   for (const QPoint& corner : beside) {
     if (isClear(QRect(corner, box))) return corner;
   }
-  return QPoint(acrossX, acrossY);
+  // No clear place: the middle, slid onto the screen where the box is larger than it.
+  return QPoint(KeptWithin(middle.left(), box.width(), screen.left(), screen.width()),
+                KeptWithin(middle.top(), box.height(), screen.top(), screen.height()));
 }
 
 }  // namespace glimwick

@@ -2,7 +2,6 @@
 #include "window_switch.h"
 
 #include "credits_window.h"
-#include "input_gate.h"
 #include "main_window.h"
 
 namespace glimwick {
@@ -26,7 +25,7 @@ QWidget* WindowSwitch::OpenCreditsWindow() {
 }
 
 void WindowSwitch::SwitchFrom(QWidget* shown, QWidget* (WindowSwitch::*open)()) {
-  if (shown != current_ || !WindowsTakeInput()) return;
+  if (shown != current_) return;
   current_ = (this->*open)();
   // Closing deletes the window, and everything it held goes with it.
   shown->close();

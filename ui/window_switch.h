@@ -23,7 +23,7 @@ class WindowSwitch : public QObject {
   QWidget* OpenMainWindow();
   QWidget* OpenCreditsWindow();
   // A request from a window that is no longer the one shown (the second of two Credits, a Return
-  // after Return), or made while a modal box is open, is dropped.
+  // after Return) is dropped. While a box is open the main window asks for nothing.
   void SwitchFrom(QWidget* shown, QWidget* (WindowSwitch::*open)());
 
   QPointer<QWidget> current_;

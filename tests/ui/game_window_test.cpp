@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "app_setup.h"
-#include "board_text.h"
 #include "main_window.h"
 #include "message_box_catcher.h"
 #include "window_probe.h"
@@ -93,7 +92,7 @@ class GameWindowTest : public QObject {
   }
 
   void playersWinStrikesTheLineAndAnnouncesIt() {
-    Set("XX.OO....");
+    SetBoard(window_, "XX.OO....");
     QStringList shownWhileOpen;
     QString boardWhileOpen;
     MessageBoxCatcher boxes([&] {
@@ -125,7 +124,7 @@ class GameWindowTest : public QObject {
   }
 
   void clickAfterAWinRepeatsTheMessageAndChangesNothing() {
-    Set("XX.OO....");
+    SetBoard(window_, "XX.OO....");
     MessageBoxCatcher boxes;
     Click(2);
     for (int square : {5, 2, 8}) Click(square);
@@ -146,7 +145,7 @@ class GameWindowTest : public QObject {
   }
 
   void newGameClearsTheBoardForTheNextClick() {
-    Set("XX.OO....");
+    SetBoard(window_, "XX.OO....");
     MessageBoxCatcher boxes;
     Click(2);
     // The offscreen platform hands the activation back after the box only when asked.
@@ -168,12 +167,6 @@ class GameWindowTest : public QObject {
 
  private:
   void Click(int square) { QTest::mouseClick(SquareAt(window_, square), Qt::LeftButton); }
-
-  void Set(const char* squares) {
-    const std::array<Mark, kSquareCount> marks = MarksOf(squares);
-    for (Square square = 0; square < kSquareCount; ++square)
-      window_->board().SetMark(square, marks[square]);
-  }
 
   QPointer<MainWindow> window_;
   QString boardWhileOpen_;

@@ -67,8 +67,7 @@ class PictureTest : public QObject {
     // The player's top row struck through, the computer's two O's beside it.
     MainWindow* window = OpenMainWindow();
     QVERIFY(window);
-    for (Square square : {0, 1, 2}) window->board().SetMark(square, Mark::X);
-    for (Square square : {3, 4}) window->board().SetMark(square, Mark::O);
+    SetBoard(window, "XXXOO....");
     window->board().ShowStrikeLine(WinLine::TopRow);
     const QString differences = Differences(window->centralWidget(), "won-board");
     QVERIFY2(differences.isEmpty(), qPrintable(differences));

@@ -16,15 +16,7 @@
 using namespace glimwick;
 using namespace glimwick::testing;
 
-namespace {
-
-template <typename Window>
-Window* TheOnlyWindow() {
-  const QWidgetList windows = LoadedWindows();
-  return windows.size() == 1 ? qobject_cast<Window*>(windows.front()) : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class SwitchTest : public QObject {
   Q_OBJECT
@@ -176,7 +168,7 @@ class SwitchTest : public QObject {
   void exitEndsTheProgramAtOnceEvenAfterAWin() {
     QPointer<MainWindow> main = StartProgram(windows_);
     MessageBoxCatcher boxes;
-    for (int square : {0, 1, 2}) main->board().SetMark(square, Mark::X);
+    SetBoard(main, "XXX......");
     QTest::mouseClick(SquareAt(main, 4), Qt::LeftButton);
     QCOMPARE(boxes.seen().size(), size_t(1));
     main->activateWindow();

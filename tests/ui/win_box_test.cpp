@@ -30,17 +30,8 @@ QAction* Item(QWidget* window, const char* name) {
   return window->findChild<QAction*>(QLatin1String(name));
 }
 
-int Count(const QWidgetList& windows, const QMetaObject& kind) {
-  int count = 0;
-  for (QWidget* window : windows) count += window->metaObject()->inherits(&kind) ? 1 : 0;
-  return count;
-}
-
-// The board, with the top row one X short of a win.
-void SetUpWinForX(MainWindow* window) {
-  for (int square : {0, 1}) window->board().SetMark(square, Mark::X);
-  for (int square : {3, 4}) window->board().SetMark(square, Mark::O);
-}
+// The top row one X short of a win.
+constexpr const char* kWinForX = "XX.OO....";
 
 }  // namespace
 
@@ -64,7 +55,7 @@ class WinBoxTest : public QObject {
   }
 
   void winningPressReturnsBeforeTheBoxOpens() {
-    SetUpWinForX(main_);
+    SetBoard(main_, kWinForX);
     MessageBoxCatcher boxes;
 
     Press(SquareAt(main_, 2));
@@ -79,7 +70,7 @@ class WinBoxTest : public QObject {
   }
 
   void nothingGetsPastTheOpenBox() {
-    SetUpWinForX(main_);
+    SetBoard(main_, kWinForX);
     QPointer<MainWindow> main = main_;
     QString boardAfter;
     QStringList linesAfter;
@@ -138,7 +129,7 @@ class WinBoxTest : public QObject {
   }
 
   void theBoxOpensClearOfTheBoardWithTheWindowAsOwner() {
-    SetUpWinForX(main_);
+    SetBoard(main_, kWinForX);
     QRect boxFrame;
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
@@ -164,13 +155,13 @@ class WinBoxTest : public QObject {
   }
 
   void pressQueuedBeforeCreditsPlaysNothing() {
-    SetUpWinForX(main_);
+    SetBoard(main_, kWinForX);
     MessageBoxCatcher boxes;
     Press(SquareAt(main_, 2));
     Item(main_, "cred")->trigger();
     QTest::qWait(50);
     QVERIFY(boxes.seen().empty());
-    QCOMPARE(Count(LoadedWindows(), CreditsWindow::staticMetaObject), 1);
+    QVERIFY(TheOnlyWindow<CreditsWindow>());
   }
 
   void commandsSentWithCreditsDoNothing() {
@@ -184,17 +175,13 @@ class WinBoxTest : public QObject {
     Press(Item(main, "mnuFileExit"));
     QCOMPARE(BoardShown(main), QStringLiteral("O...X...."));
     QTest::qWait(50);
-    const QWidgetList shown = LoadedWindows();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(Count(shown, CreditsWindow::staticMetaObject), 1);
+    QVERIFY(TheOnlyWindow<CreditsWindow>());
   }
 
   void creditsTwiceAtOnceOpensOneCreditsWindow() {
     Press(Item(main_, "cred"));
     Press(Item(main_, "cred"));
-    const QWidgetList shown = LoadedWindows();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(Count(shown, CreditsWindow::staticMetaObject), 1);
+    QVERIFY(TheOnlyWindow<CreditsWindow>());
     QVERIFY(main_.isNull());
   }
 
@@ -205,11 +192,9 @@ class WinBoxTest : public QObject {
     Press(command1);
     Press(command1);
     command1->click();
-    QTRY_COMPARE(Count(LoadedWindows(), MainWindow::staticMetaObject), 1);
+    QTRY_VERIFY(TheOnlyWindow<MainWindow>());
     QTest::qWait(300);
-    const QWidgetList shown = LoadedWindows();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(Count(shown, MainWindow::staticMetaObject), 1);
+    QVERIFY(TheOnlyWindow<MainWindow>());
   }
 
  private:

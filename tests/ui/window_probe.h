@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "board_text.h"
 #include "credits_window.h"
 #include "main_window.h"
 #include "quiet_qt.h"
@@ -43,6 +44,14 @@ inline QLabel* SquareAt(QWidget* window, int index) {
   return window->findChild<QLabel*>(QStringLiteral("lblSquare(%1)").arg(index));
 }
 
+// Sets the board through the rules' own operations, from nine characters, '.' for an empty square.
+inline void SetBoard(MainWindow* window, std::string_view squares) {
+  const std::array<Mark, kSquareCount> marks = MarksOf(squares);
+  for (Square square = 0; square < kSquareCount; ++square) {
+    window->board().SetMark(square, marks[static_cast<std::size_t>(square)]);
+  }
+}
+
 // The board as nine characters, '.' for an empty square, read off the labels.
 inline QString BoardShown(QWidget* window) {
   QString shown;
@@ -70,6 +79,13 @@ inline QWidgetList LoadedWindows() {
       windows << widget;
   }
   return windows;
+}
+
+// The one window left, when it is of this kind; null when there are more, none, or another kind.
+template <typename Window>
+Window* TheOnlyWindow() {
+  const QWidgetList windows = LoadedWindows();
+  return windows.size() == 1 ? qobject_cast<Window*>(windows.front()) : nullptr;
 }
 
 // Runs the application's event loop until the program would end; a watchdog fails a hang.
